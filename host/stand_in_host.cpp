@@ -1,0 +1,568 @@
+#include "host/stand_in_host.h"
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+
+#include "module/host_services.h"
+#include "module/numeric.h"
+
+namespace zentavio::host {
+
+namespace {
+
+constexpr const char* display_prefix = "quorvane ";
+constexpr size_t max_mouse_entries = 4096;  // a list without its terminator is not walked forever
+constexpr int max_element_depth = 256;
+
+Host* current_host = nullptr;
+
+Host& current() {
+    if (!current_host) throw std::logic_error("the module called the host outside a host's lifetime");
+    return *current_host;
+}
+
+std::string hex(uint32_t n) {
+    std::ostringstream s;
+    s << "0x" << std::uppercase << std::hex << n;
+    return s.str();
+}
+
+// --- The function table: the module reaches the host through these ------------------------
+
+void ZV_CALL table_lookup_var(MODULE_VAR* var) {
+    if (var) current().lookup_var(*var);
+}
+int32_t ZV_CALL table_trigger_key_event(uint32_t id, uint32_t value) {
+    current().trigger_key_event(id, value);
+    return 0;
+}
+int32_t ZV_CALL table_panel_window_toggle(uint32_t id) {
+    current().panel_window_toggle(id);
+    return 0;
+}
+int32_t ZV_CALL table_register_named_variable(const char* name) {
+    return current().register_named_variable(name);
+}
+double ZV_CALL table_get_named_variable_value(int32_t id) { return current().get_named_variable_value(id); }
+void ZV_CALL table_set_named_variable_value(int32_t id, double value) {
+    current().set_named_variable_value(id, value);
+}
+int32_t ZV_CALL table_execute_calculator_code(const char* code, double* result, int32_t*, const char**) {
+    current().execute_calculator_code(code, result);
+    return 1;
+}
+void ZV_CALL table_element_list_update(ELEMENT_HEADER* root) { current().element_list_update(root); }
+// Installing, drawing and the rest are the simulator's drawing business: nothing to model.
+void ZV_CALL table_element_list_query(ELEMENT_HEADER*) {}
+void ZV_CALL table_element_list_install(ELEMENT_HEADER*, void*) {}
+void ZV_CALL table_element_list_initialize(ELEMENT_HEADER*) {}
+void ZV_CALL table_element_list_generate(ELEMENT_HEADER*, uint32_t) {}
+void ZV_CALL table_element_list_plot(ELEMENT_HEADER*) {}
+void ZV_CALL table_element_list_kill(ELEMENT_HEADER*) {}
+
+HOST_FUNCTION_TABLE make_table() {
+    HOST_FUNCTION_TABLE t{};
+    t.lookup_var = &table_lookup_var;
+    t.trigger_key_event = &table_trigger_key_event;
+    t.panel_window_toggle = &table_panel_window_toggle;
+    t.register_named_variable = &table_register_named_variable;
+    t.get_named_variable_value = &table_get_named_variable_value;
+    t.set_named_variable_value = &table_set_named_variable_value;
+    t.execute_calculator_code = &table_execute_calculator_code;
+    t.element_list_query = &table_element_list_query;
+    t.element_list_install = &table_element_list_install;
+    t.element_list_initialize = &table_element_list_initialize;
+    t.element_list_update = &table_element_list_update;
+    t.element_list_generate = &table_element_list_generate;
+    t.element_list_plot = &table_element_list_plot;
+    t.element_list_kill = &table_element_list_kill;
+    return t;
+}
+
+void collect_depth_first(ELEMENT_HEADER* e, std::vector<ELEMENT_HEADER*>& out, int depth) {
+    if (!e || depth > max_element_depth) return;
+    out.push_back(e);
+    if (!e->next_element) return;
+    for (ELEMENT_HEADER** child = e->next_element; *child; ++child) {
+        collect_depth_first(*child, out, depth + 1);
+    }
+}
+
+std::string registry_name(const char* display_name) {
+    std::string name = display_name ? display_name : "";
+    if (name.rfind(display_prefix, 0) == 0) name.erase(0, std::strlen(display_prefix));
+    return name;
+}
+
+}  // namespace
+
+std::string shipped_panel_config_path() {
+    if (const char* path = std::getenv("ZENTAVIO_PANEL_CFG"); path && *path) return path;
+    return ZV_SHIPPED_PANEL_CFG;
+}
+
+Host::Host(Layout layout, const std::string& module_path) {
+    if (current_host) throw std::logic_error("only one stand-in host at a time");
+    module_ = std::make_unique<LoadedModule>(module_path);
+    current_host = this;
+    try {
+        table_ = make_table();
+        module_->import_table().host_table = &table_;
+        load_registry();
+        build_windows(layout);
+    } catch (...) {
+        current_host = nullptr;
+        throw;
+    }
+    pending_.reserve(64);
+}
+
+Host::~Host() {
+    // The simulator kills what is live before it lets go of the module.
+    try {
+        unload();
+    } catch (...) {
+    }
+    current_host = nullptr;
+}
+
+void Host::load_registry() {
+    const GAUGESLINKAGE& link = module_->linkage();
+    for (size_t i = 0; i < GAUGE_COUNT + 1 && link.gauge_header_ptr[i]; ++i) {
+        GaugeEntry g;
+        g.header = link.gauge_header_ptr[i];
+        g.index = i;
+        g.name = registry_name(g.header->gauge_name);
+        if (g.header->elements_list) collect_depth_first(*g.header->elements_list, g.elements, 0);
+        gauges_.push_back(std::move(g));
+    }
+    for (size_t i = 0; i < gauges_.size(); ++i) {
+        gauge_by_name_.emplace(gauges_[i].name, i);
+        for (ELEMENT_HEADER* e : gauges_[i].elements) element_values_.emplace(e, ElementValues{});
+    }
+}
+
+void Host::build_windows(const Layout& layout) {
+    if (layout.kind == Layout::Kind::panel_config) {
+        const PanelConfig config =
+            load_panel_config(layout.config_path.empty() ? shipped_panel_config_path() : layout.config_path);
+        for (const PanelWindow& pw : config.windows) {
+            Window w{.id = pw.id, .title = pw.title};
+            for (const GaugePlacement& gp : pw.gauges) {
+                if (gp.module != "zentavio") continue;  // another module's gauge
+                const GaugeEntry* g = find_gauge(gp.gauge);
+                if (!g) throw std::runtime_error("panel configuration names an unknown gauge: " + gp.gauge);
+                w.placements.push_back({&gauges_[g->index], false});
+            }
+            windows_.push_back(std::move(w));
+        }
+        for (Window& w : windows_) {
+            if (w.id == main_panel_id) set_window_open(w, true);
+        }
+        return;
+    }
+    Window all{.id = main_panel_id, .title = "all gauges", .always_open = true};
+    if (layout.kind == Layout::Kind::all) {
+        for (GaugeEntry& g : gauges_) all.placements.push_back({&g, false});
+    } else {
+        for (const std::string& name : layout.gauges) all.placements.push_back({&gauges_[gauge(name).index], false});
+    }
+    windows_.push_back(std::move(all));
+    set_window_open(windows_.back(), true);
+}
+
+const GaugeEntry* Host::find_gauge(const std::string& name) const {
+    auto it = gauge_by_name_.find(name);
+    return it == gauge_by_name_.end() ? nullptr : &gauges_[it->second];
+}
+
+const GaugeEntry& Host::gauge(const std::string& name) const {
+    const GaugeEntry* g = find_gauge(name);
+    if (!g) throw std::invalid_argument("unknown gauge: " + name);
+    return *g;
+}
+
+// --- Windows and gauges --------------------------------------------------------------------
+
+Host::Window& Host::window_for(uint32_t id) {
+    for (Window& w : windows_) {
+        if (w.id == id) return w;
+    }
+    windows_.push_back(Window{.id = id});
+    return windows_.back();
+}
+
+const Host::Window* Host::find_window(uint32_t id) const {
+    for (const Window& w : windows_) {
+        if (w.id == id) return &w;
+    }
+    return nullptr;
+}
+
+void Host::set_window_open(Window& w, bool open) {
+    if (w.always_open) {
+        if (!w.open) {
+            w.open = true;
+            for (Placement& p : w.placements) create(p);
+        }
+        return;
+    }
+    if (w.open == open) return;
+    w.open = open;
+    record(open ? JournalEntry::Kind::window_opened : JournalEntry::Kind::window_closed, w.id, 0.0, w.title);
+    for (Placement& p : w.placements) {
+        if (open) {
+            create(p);
+        } else {
+            kill(p);
+        }
+    }
+}
+
+void Host::open_window(uint32_t id) { set_window_open(window_for(id), true); }
+void Host::close_window(uint32_t id) { set_window_open(window_for(id), false); }
+
+bool Host::window_open(uint32_t id) const {
+    const Window* w = find_window(id);
+    return w && w->open;
+}
+
+void Host::create(Placement& p) {
+    if (p.live) return;
+    p.live = true;
+    GAUGEHDR* h = p.gauge->header;
+    if (trace) trace("service 2 (pre-install) " + p.gauge->name);
+    if (h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_INSTALL, reinterpret_cast<uintptr_t>(module_handle()));
+    if (h->install_routine) h->install_routine(h, module_handle());
+    if (h->initialize_routine) h->initialize_routine(h);
+    record(JournalEntry::Kind::gauge_created, 0, 0.0, p.gauge->name);
+}
+
+void Host::kill(Placement& p) {
+    if (!p.live) return;
+    p.live = false;
+    GAUGEHDR* h = p.gauge->header;
+    if (trace) trace("service 12 (pre-kill) " + p.gauge->name);
+    if (h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_KILL, 0);
+    if (h->kill_routine) h->kill_routine(h);
+    record(JournalEntry::Kind::gauge_killed, 0, 0.0, p.gauge->name);
+}
+
+Host::Placement* Host::live_placement(const std::string& name) {
+    for (Window& w : windows_) {
+        for (Placement& p : w.placements) {
+            if (p.live && p.gauge->name == name) return &p;
+        }
+    }
+    return nullptr;
+}
+
+const Host::Placement* Host::live_placement(const std::string& name) const {
+    return const_cast<Host*>(this)->live_placement(name);
+}
+
+bool Host::is_live(const std::string& name) const { return live_placement(name) != nullptr; }
+
+void Host::create_gauge(const std::string& name) {
+    gauge(name);
+    for (Window& w : windows_) {
+        for (Placement& p : w.placements) {
+            if (p.gauge->name == name && w.open) {
+                create(p);
+                return;
+            }
+        }
+    }
+    throw std::invalid_argument("gauge " + name + " is in no open window");
+}
+
+void Host::kill_gauge(const std::string& name) {
+    gauge(name);
+    if (Placement* p = live_placement(name)) kill(*p);
+}
+
+void Host::unload() {
+    for (Window& w : windows_) {
+        for (Placement& p : w.placements) kill(p);
+    }
+}
+
+// --- Panel cycles ----------------------------------------------------------------------
+
+void Host::cycles(int count) {
+    for (int i = 0; i < count; ++i) run_one_cycle();
+}
+
+void Host::wait(double seconds) { cycles(static_cast<int>(std::lround(seconds * cycles_per_second))); }
+
+void Host::run_one_cycle() {
+    for (Window& w : windows_) {
+        if (!w.open) continue;
+        for (Placement& p : w.placements) {
+            GAUGEHDR* h = p.gauge->header;
+            if (p.live && h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_UPDATE, 0);
+        }
+    }
+    for (Window& w : windows_) {
+        if (!w.open) continue;
+        for (Placement& p : w.placements) {
+            GAUGEHDR* h = p.gauge->header;
+            if (!p.live) continue;
+            if (h->update_routine) h->update_routine(h);
+            if (h->draw_routine) h->draw_routine(h);
+        }
+    }
+    apply_pending_window_ops();
+    if (on_cycle_end) on_cycle_end();
+    vars_[var::tick_counter] += 1.0;
+    vars_[var::time_of_day_s] += 1.0 / cycles_per_second;
+    ++cycle_;
+}
+
+void Host::apply_pending_window_ops() {
+    // Operations requested while applying these (by a gauge being created) wait for the
+    // next cycle.
+    const size_t count = pending_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const PendingWindowOp op = pending_[i];
+        Window& w = window_for(op.id);
+        const bool open = op.op == WindowOp::toggle ? !w.open : op.op == WindowOp::open;
+        set_window_open(w, open);
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+// --- Mouse -----------------------------------------------------------------------------
+
+bool Host::click(const std::string& name, int x, int y, uint32_t flags) {
+    gauge(name);
+    const Placement* p = live_placement(name);
+    if (!p) throw std::invalid_argument("gauge " + name + " is not live");
+    MOUSERECT* r = p->gauge->header->mouse_rect;
+    for (size_t i = 0; r && i < max_mouse_entries && r[i].rect_type != MOUSE_RECT_EOL; ++i) {
+        const MOUSERECT& m = r[i];
+        if (m.rect_type != MOUSE_RECT_CHILD) continue;
+        const PIXBOX& b = m.relative_box;
+        const bool inside = x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height;
+        if (!inside || (m.mouse_flags & flags) == 0 || !m.mouse_function.function) continue;
+        if (trace) trace("mouse " + name + " (" + std::to_string(x) + ", " + std::to_string(y) + ") " + hex(flags));
+        PIXPOINT point{x, y};
+        m.mouse_function.function(&point, flags);
+        return true;
+    }
+    return false;
+}
+
+// --- Elements ----------------------------------------------------------------------------
+
+ELEMENT_HEADER* Host::element(const std::string& name, size_t k) const {
+    const GaugeEntry& g = gauge(name);
+    return k < g.elements.size() ? g.elements[k] : nullptr;
+}
+
+bool Host::shown(const std::string& name, size_t k) const {
+    const ELEMENT_HEADER* e = element(name, k);
+    if (!e) throw std::out_of_range(name + " has no element " + std::to_string(k));
+    return (e->image_flags & IMAGE_HIDDEN) == 0;
+}
+
+std::optional<double> Host::value(const std::string& name, size_t k, ValueAxis axis) const {
+    const ELEMENT_HEADER* e = element(name, k);
+    if (!e) throw std::out_of_range(name + " has no element " + std::to_string(k));
+    const ElementValues& v = element_values_.at(e);
+    const auto a = static_cast<size_t>(axis);
+    if (!v.drawn[a]) return std::nullopt;
+    return v.value[a];
+}
+
+std::string Host::text(const std::string& name, size_t k) const {
+    const ELEMENT_HEADER* e = element(name, k);
+    if (!e || e->element_type != ELEMENT_KIND_STRING) {
+        throw std::out_of_range(name + " has no string element " + std::to_string(k));
+    }
+    const auto* s = reinterpret_cast<const ELEMENT_STRING*>(e);
+    if (!s->string || s->string_capacity == 0) return {};
+    return std::string(s->string, strnlen(s->string, s->string_capacity));
+}
+
+void Host::refresh_source(MODULE_VAR& var) {
+    if (var.id != 0) lookup_var(var);
+}
+
+void Host::update_element(ELEMENT_HEADER& e) {
+    ElementValues& values = element_values_[&e];
+    auto store = [&values](ValueAxis axis, double v) {
+        values.value[static_cast<size_t>(axis)] = v;
+        values.drawn[static_cast<size_t>(axis)] = true;
+    };
+    auto update_axis = [&](ELEMENT_AXIS& axis, ValueAxis which) {
+        refresh_source(axis.source_var);
+        if (axis.update_cb) store(which, axis.update_cb(&e));
+    };
+    switch (e.element_type) {
+        case ELEMENT_KIND_NEEDLE: {
+            auto& n = reinterpret_cast<ELEMENT_NEEDLE&>(e);
+            refresh_source(n.source_var);
+            store(ValueAxis::value, n.update_cb ? n.update_cb(&e) : var(n.source_var.id));
+            break;
+        }
+        case ELEMENT_KIND_STRING: {
+            auto& s = reinterpret_cast<ELEMENT_STRING&>(e);
+            for (MODULE_VAR& v : s.source_var) refresh_source(v);
+            if (s.update_cb) store(ValueAxis::value, s.update_cb(&e));
+            break;
+        }
+        case ELEMENT_KIND_SLIDER: {
+            auto& s = reinterpret_cast<ELEMENT_SLIDER&>(e);
+            update_axis(s.x, ValueAxis::x);
+            update_axis(s.y, ValueAxis::y);
+            break;
+        }
+        case ELEMENT_KIND_MOVING_IMAGE: {
+            auto& m = reinterpret_cast<ELEMENT_MOVING_IMAGE&>(e);
+            update_axis(m.x, ValueAxis::x);
+            update_axis(m.y, ValueAxis::y);
+            break;
+        }
+        case ELEMENT_KIND_SPRITE: {
+            auto& s = reinterpret_cast<ELEMENT_SPRITE&>(e);
+            update_axis(s.x, ValueAxis::x);
+            update_axis(s.y, ValueAxis::y);
+            update_axis(s.rotation, ValueAxis::rotation);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Host::element_list_update(ELEMENT_HEADER* root) {
+    // Depth-first, as drawing walks the list; the depth bound guards a looping list.
+    struct Walker {
+        Host& host;
+        void walk(ELEMENT_HEADER* e, int depth) {
+            if (!e || depth > max_element_depth) return;
+            host.update_element(*e);
+            if (!e->next_element) return;
+            for (ELEMENT_HEADER** child = e->next_element; *child; ++child) walk(*child, depth + 1);
+        }
+    };
+    Walker{*this}.walk(root, 0);
+}
+
+// --- Simulator variables, named variables, calculator ---------------------------------------
+
+void Host::set_var(uint32_t id, double value) {
+    vars_[id] = is_integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value;
+}
+
+double Host::var(uint32_t id) const {
+    auto it = vars_.find(id);
+    return it == vars_.end() ? 0.0 : it->second;
+}
+
+void Host::lookup_var(MODULE_VAR& v) {
+    const double value = var(v.id);
+    std::memset(v.var_value.bytes, 0, sizeof v.var_value.bytes);
+    if (is_integer_valued(v.id)) {
+        const int32_t n = to_integer<int32_t>(value);
+        std::memcpy(v.var_value.bytes, &n, sizeof n);
+    } else {
+        std::memcpy(v.var_value.bytes, &value, sizeof value);
+    }
+    if (trace) trace("lookup_var " + std::to_string(v.id) + " -> " + std::to_string(value));
+}
+
+void Host::trigger_key_event(uint32_t id, uint32_t value) {
+    if (trace) trace("trigger_key_event " + hex(id) + " " + std::to_string(value));
+    record(JournalEntry::Kind::event, id, value);
+    switch (id) {
+        case event::window_toggle:
+            pending_.push_back({WindowOp::toggle, value});
+            break;
+        case event::window_open:
+            pending_.push_back({WindowOp::open, value});
+            break;
+        case event::window_close:
+            pending_.push_back({WindowOp::close, value});
+            break;
+        default:
+            break;
+    }
+    if (on_event) on_event(id, value);
+}
+
+void Host::panel_window_toggle(uint32_t id) {
+    if (trace) trace("panel_window_toggle " + std::to_string(id));
+    record(JournalEntry::Kind::window_toggle, id, 0.0);
+    pending_.push_back({WindowOp::toggle, id});
+}
+
+int32_t Host::register_named_variable(const char* name) {
+    const std::string n = name ? name : "";
+    if (trace) trace("register_named_variable \"" + n + "\"");
+    for (size_t i = 0; i < named_.size(); ++i) {
+        if (named_[i].first == n) return static_cast<int32_t>(i + 1);
+    }
+    named_.emplace_back(n, 0.0);
+    return static_cast<int32_t>(named_.size());
+}
+
+double Host::get_named_variable_value(int32_t id) {
+    const double v = id >= 1 && static_cast<size_t>(id) <= named_.size() ? named_[static_cast<size_t>(id) - 1].second : 0.0;
+    if (trace) trace("get_named_variable_value " + std::to_string(id) + " -> " + std::to_string(v));
+    return v;
+}
+
+void Host::set_named_variable_value(int32_t id, double value) {
+    if (trace) trace("set_named_variable_value " + std::to_string(id) + " " + std::to_string(value));
+    if (id < 1 || static_cast<size_t>(id) > named_.size()) return;
+    auto& [name, stored] = named_[static_cast<size_t>(id) - 1];
+    stored = value;
+    record(JournalEntry::Kind::named_written, 0, value, name);
+}
+
+void Host::set_named(const std::string& name, double value) {
+    const int32_t id = register_named_variable(name.c_str());
+    named_[static_cast<size_t>(id) - 1].second = value;
+}
+
+double Host::named(const std::string& name) const {
+    for (const auto& [n, v] : named_) {
+        if (n == name) return v;
+    }
+    return 0.0;
+}
+
+void Host::answer(const std::string& expression, double value) { calculator_answers_[expression] = value; }
+
+void Host::execute_calculator_code(const char* code, double* result) {
+    const std::string expression = code ? code : "";
+    if (trace) trace("execute_calculator_code \"" + expression + "\"");
+    auto it = calculator_answers_.find(expression);
+    const bool answered = it != calculator_answers_.end();
+    if (answered && result) *result = it->second;
+    record(JournalEntry::Kind::calculated, answered ? 1 : 0, answered ? it->second : 0.0, expression);
+}
+
+// --- Record ------------------------------------------------------------------------------
+
+void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::string text) {
+    if (!recording_) return;
+    journal_.push_back({cycle_, kind, id, value, std::move(text)});
+}
+
+size_t Host::events_since_mark(uint32_t id, std::optional<uint32_t> value) const {
+    size_t n = 0;
+    for (size_t i = mark_; i < journal_.size(); ++i) {
+        const JournalEntry& e = journal_[i];
+        if (e.kind != JournalEntry::Kind::event || e.id != id) continue;
+        if (value && static_cast<uint32_t>(e.value) != *value) continue;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace zentavio::host

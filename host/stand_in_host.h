@@ -1,0 +1,191 @@
+// The stand-in simulator: loads the module, keeps the panel windows and their gauges,
+// runs panel cycles, passes mouse actions on, answers the host services and records
+// what the module did.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/module_loader.h"
+#include "host/panel_config.h"
+#include "module/gauges.h"
+
+namespace zentavio::host {
+
+inline constexpr double cycles_per_second = 18.0;
+
+// Which gauges are live.
+struct Layout {
+    enum class Kind { panel_config, all, only };
+    Kind kind = Kind::panel_config;
+    std::string config_path;         // panel_config: empty means the shipped panel.cfg
+    std::vector<std::string> gauges;  // only: these gauges, in this order
+
+    static Layout shipped() { return {}; }
+    static Layout from_file(std::string path) { return {Kind::panel_config, std::move(path), {}}; }
+    static Layout every_gauge() { return {Kind::all, {}, {}}; }
+    static Layout only_these(std::vector<std::string> names) { return {Kind::only, {}, std::move(names)}; }
+};
+
+std::string shipped_panel_config_path();
+
+// The axis of an element's value: needles and strings have one value; moving images,
+// sliders and sprites name theirs.
+enum class ValueAxis { value, x, y, rotation };
+
+// What the module did, stamped with the cycle it happened in.
+struct JournalEntry {
+    enum class Kind {
+        event,           // trigger_key_event: id, value
+        window_toggle,   // panel_window_toggle: id
+        window_opened,   // a window opened (id)
+        window_closed,   // a window closed (id)
+        gauge_created,   // service 2 to a gauge (text = name)
+        gauge_killed,    // service 12 to a gauge (text = name)
+        named_written,   // set_named_variable_value: text = name, value
+        calculated,      // execute_calculator_code: text = expression, value = answer (if any)
+    };
+    uint64_t cycle = 0;
+    Kind kind = Kind::event;
+    uint32_t id = 0;
+    double value = 0.0;
+    std::string text;
+};
+
+// One gauge of the module as the host knows it.
+struct GaugeEntry {
+    std::string name;  // registry name (display name without the "quorvane " prefix)
+    size_t index = 0;  // position in Linkage
+    GAUGEHDR* header = nullptr;
+    std::vector<ELEMENT_HEADER*> elements;  // depth-first from the root (root = 0)
+};
+
+class Host {
+public:
+    explicit Host(Layout layout = Layout::shipped(), const std::string& module_path = default_module_path());
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // --- The module --------------------------------------------------------------------
+    const GAUGESLINKAGE& linkage() const { return module_->linkage(); }
+    const GAUGESIMPORT& import_table() const { return module_->import_table(); }
+    const std::vector<GaugeEntry>& gauges() const { return gauges_; }
+    const GaugeEntry* find_gauge(const std::string& name) const;
+    const GaugeEntry& gauge(const std::string& name) const;  // throws when unknown
+
+    // --- Panel cycles and the pilot ----------------------------------------------------------
+    void cycles(int count = 1);
+    void wait(double seconds);
+    uint64_t cycle_count() const { return cycle_; }
+    // A mouse action at a gauge-relative point; false when no area takes it.
+    // Throws when the gauge is not live.
+    bool click(const std::string& gauge, int x, int y, uint32_t flags = MOUSE_LEFTSINGLE);
+    void open_window(uint32_t id);
+    void close_window(uint32_t id);
+    bool window_open(uint32_t id) const;
+    void create_gauge(const std::string& name);  // all/only layouts
+    void kill_gauge(const std::string& name);
+    void unload();  // every live gauge is killed
+    bool is_live(const std::string& name) const;
+
+    // --- What the gauges show ------------------------------------------------------------------
+    ELEMENT_HEADER* element(const std::string& gauge, size_t k) const;  // null when out of range
+    bool shown(const std::string& gauge, size_t k) const;
+    std::optional<double> value(const std::string& gauge, size_t k, ValueAxis axis = ValueAxis::value) const;
+    std::string text(const std::string& gauge, size_t k) const;
+
+    // --- The simulator's side -------------------------------------------------------------
+    void set_var(uint32_t id, double value);
+    double var(uint32_t id) const;
+    void set_named(const std::string& name, double value);
+    double named(const std::string& name) const;
+    void answer(const std::string& expression, double value);
+
+    // Called for every event the module sends (the aircraft model), after it is recorded.
+    std::function<void(uint32_t id, uint32_t value)> on_event;
+    // Called at the end of every cycle, before the clocks advance (the aircraft model).
+    std::function<void()> on_cycle_end;
+    // Every host call as a line of text, when set (the runner's --trace).
+    std::function<void(const std::string&)> trace;
+
+    // --- Record -------------------------------------------------------------------------
+    const std::vector<JournalEntry>& journal() const { return journal_; }
+    size_t mark_position() const { return mark_; }
+    void mark() { mark_ = journal_.size(); }
+    void set_recording(bool on) { recording_ = on; }
+    // Events since the mark with this id (and value).
+    size_t events_since_mark(uint32_t id, std::optional<uint32_t> value = std::nullopt) const;
+
+    // --- Host services (the function table calls these) ------------------------------------
+    void lookup_var(MODULE_VAR& var);
+    void trigger_key_event(uint32_t id, uint32_t value);
+    void panel_window_toggle(uint32_t id);
+    int32_t register_named_variable(const char* name);
+    double get_named_variable_value(int32_t id);
+    void set_named_variable_value(int32_t id, double value);
+    void execute_calculator_code(const char* code, double* result);
+    void element_list_update(ELEMENT_HEADER* root);
+
+    void* module_handle() const { return module_->handle(); }
+
+private:
+    struct Placement {
+        GaugeEntry* gauge = nullptr;
+        bool live = false;
+    };
+    struct Window {
+        uint32_t id = 0;
+        std::string title{};
+        bool open = false;
+        bool always_open = false;
+        std::vector<Placement> placements{};
+    };
+    struct ElementValues {
+        double value[4] = {0, 0, 0, 0};
+        bool drawn[4] = {false, false, false, false};
+    };
+    enum class WindowOp { toggle, open, close };
+    struct PendingWindowOp {
+        WindowOp op;
+        uint32_t id;
+    };
+
+    void load_registry();
+    void build_windows(const Layout& layout);
+    Window& window_for(uint32_t id);
+    const Window* find_window(uint32_t id) const;
+    void set_window_open(Window& w, bool open);
+    void create(Placement& p);
+    void kill(Placement& p);
+    Placement* live_placement(const std::string& name);
+    const Placement* live_placement(const std::string& name) const;
+    void run_one_cycle();
+    void apply_pending_window_ops();
+    void record(JournalEntry::Kind kind, uint32_t id, double value, std::string text = {});
+    void update_element(ELEMENT_HEADER& e);
+    void refresh_source(MODULE_VAR& var);
+
+    std::unique_ptr<LoadedModule> module_;
+    HOST_FUNCTION_TABLE table_{};
+    std::vector<GaugeEntry> gauges_;
+    std::unordered_map<std::string, size_t> gauge_by_name_;
+    std::vector<Window> windows_;
+    std::unordered_map<const ELEMENT_HEADER*, ElementValues> element_values_;
+    std::vector<PendingWindowOp> pending_;
+    std::unordered_map<uint32_t, double> vars_;
+    std::vector<std::pair<std::string, double>> named_;  // id = index + 1
+    std::map<std::string, double> calculator_answers_;
+    std::vector<JournalEntry> journal_;
+    size_t mark_ = 0;
+    bool recording_ = true;
+    uint64_t cycle_ = 0;
+};
+
+}  // namespace zentavio::host

@@ -1,0 +1,10 @@
+// Attitude director indicator and the flight-director computer.
+//
+// Not built yet: each gauge carries its background image and nothing else.
+#include "module/gauge_definition.h"
+
+namespace zentavio {
+
+ZV_GAUGE(fdadi_tz, {.width_mm = 188, .callback = does_nothing}, elements({background(5488)}));
+
+}  // namespace zentavio

@@ -1,0 +1,44 @@
+#include "module/elements.h"
+
+#include <cstdio>
+
+namespace zentavio {
+
+ELEMENT_HEADER* element(GAUGEHDR& gauge, int k) {
+    if (!gauge.elements_list || k < 0) return nullptr;
+    ELEMENT_HEADER* e = *gauge.elements_list;
+    for (int i = 0; e && i < k; ++i) {
+        e = e->next_element ? e->next_element[0] : nullptr;
+    }
+    return e;
+}
+
+void set_shown(GAUGEHDR& gauge, int k, bool shown) {
+    ELEMENT_HEADER* e = element(gauge, k);
+    if (!e) return;
+    if (shown) {
+        e->image_flags &= ~IMAGE_HIDDEN;
+    } else {
+        e->image_flags |= IMAGE_HIDDEN;
+    }
+}
+
+void show(GAUGEHDR& gauge, int k) { set_shown(gauge, k, true); }
+void hide(GAUGEHDR& gauge, int k) { set_shown(gauge, k, false); }
+
+void show_only(GAUGEHDR& gauge, int first, int last, int selected) {
+    for (int k = first; k <= last; ++k) set_shown(gauge, k, k == first + selected);
+}
+
+bool is_hidden(const ELEMENT_HEADER& e) { return (e.image_flags & IMAGE_HIDDEN) != 0; }
+
+double write_text(ELEMENT_HEADER& string_element, const char* format, double value) {
+    if (string_element.element_type != ELEMENT_KIND_STRING) return value;
+    auto& s = reinterpret_cast<ELEMENT_STRING&>(string_element);
+    if (s.string && s.string_capacity > 0) {
+        std::snprintf(s.string, s.string_capacity, format, value);
+    }
+    return value;
+}
+
+}  // namespace zentavio

@@ -1,0 +1,7 @@
+#include "module/state.h"
+
+namespace zentavio {
+
+AircraftState state{};
+
+}  // namespace zentavio
