@@ -5,6 +5,6 @@
 
 namespace zentavio {
 
-ZV_GAUGE(fdadi_tz, {.width_mm = 188, .callback = does_nothing}, elements({background(5488)}));
+ZV_GAUGE(fdadi_tz, {.width_mm = 188, .callback = does_nothing, .help_id = 43789}, elements({background(5488)}));
 
 }  // namespace zentavio

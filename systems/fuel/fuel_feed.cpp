@@ -5,7 +5,7 @@
 
 namespace zentavio {
 
-ZV_GAUGE(fuel_press_tz, {.width_mm = 108, .callback = does_nothing}, elements({background(12848)}));
+ZV_GAUGE(fuel_press_tz, {.width_mm = 108, .callback = does_nothing, .help_id = 43854}, elements({background(12848)}));
 ZV_GAUGE(fuel_valves_lh_tz, {.width_mm = 66, .callback = does_nothing}, elements({background(13104)}));
 ZV_GAUGE(fuel_valves_rh_tz, {.width_mm = 66, .callback = does_nothing}, elements({background(13104)}));
 ZV_GAUGE(fuel_crossfeed_tz, {.width_mm = 28, .callback = does_nothing}, elements({background(13088)}));

@@ -1,0 +1,75 @@
+// The definition helpers and the show/hide of element k, on a small gauge of their own.
+#include <gtest/gtest.h>
+
+#include "module/elements.h"
+#include "module/gauge_definition.h"
+
+namespace zentavio {
+
+namespace {
+int clicks = 0;
+uint32_t last_flags = 0;
+}  // namespace
+
+ZV_GAUGE(fixture_gauge, {.width_mm = 50, .callback = does_nothing, .tooltip = "a tip"},
+         elements({
+             background(100),
+             icon(110, {1, 2}),
+             icon(120, {3, 4}, transparent | hidden),
+             needle(130, {.pivot = {20, 20}, .bitmap_pivot = {3, 4}}, [] { return 42.0; }),
+             text({0, 30}, {.size = {40, 12}, .chars = 4}, [](ELEMENT_HEADER& e) { return write_text(e, "%1.6f", 3.25); }),
+         }),
+         areas({
+             area({0, 0, 10, 10}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { ++clicks; }),
+             area({10, 0, 10, 10}, CURSOR_UPARROW, MOUSE_MOVE, [](uint32_t flags) { last_flags = flags; }),
+         }));
+
+namespace {
+
+TEST(GaugeDefinition, LinksTheChainAndAddressesElementK) {
+    GAUGEHDR& g = fixture_gauge_gauge;
+    EXPECT_STREQ(g.gauge_name, "quorvane fixture_gauge");
+    EXPECT_EQ(element(g, 0)->resource_id, 100);
+    EXPECT_EQ(element(g, 2)->resource_id, 120);
+    EXPECT_EQ(element(g, 3)->element_type, ELEMENT_KIND_NEEDLE);
+    EXPECT_EQ(element(g, 3)->offset.y, 4);
+    EXPECT_EQ(element(g, 5), nullptr);
+    EXPECT_EQ(element(g, -1), nullptr);
+}
+
+TEST(GaugeDefinition, ShowAndHideAreIdempotentAndTouchOnlyTheHiddenBit) {
+    GAUGEHDR& g = fixture_gauge_gauge;
+    const uint32_t before = element(g, 2)->image_flags;
+    show(g, 2);
+    show(g, 2);
+    EXPECT_EQ(element(g, 2)->image_flags, before & ~IMAGE_HIDDEN);
+    hide(g, 2);
+    hide(g, 2);
+    EXPECT_EQ(element(g, 2)->image_flags, before);
+    show(g, 99);  // beyond the chain: nothing
+    show_only(g, 1, 2, 1);
+    EXPECT_TRUE(is_hidden(*element(g, 1)));
+    EXPECT_FALSE(is_hidden(*element(g, 2)));
+}
+
+TEST(GaugeDefinition, CallbacksReachTheDefinitionsLambdas) {
+    GAUGEHDR& g = fixture_gauge_gauge;
+    auto* needle = reinterpret_cast<ELEMENT_NEEDLE*>(element(g, 3));
+    EXPECT_EQ(needle->update_cb(&needle->header), 42.0);
+    auto* s = reinterpret_cast<ELEMENT_STRING*>(element(g, 4));
+    EXPECT_EQ(s->update_cb(&s->header), 3.25);
+    EXPECT_STREQ(s->string, "3.25");  // four characters and the terminator
+    const MOUSERECT* m = g.mouse_rect;
+    EXPECT_EQ(m[1].rect_type, MOUSE_RECT_TOOLTIP_TEXT);
+    EXPECT_STREQ(m[1].mouse_function.tooltip_text, "a tip");
+    PIXPOINT p{1, 1};
+    m[2].mouse_function.function(&p, MOUSE_LEFTSINGLE);
+    m[3].mouse_function.function(&p, MOUSE_MOVE);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(last_flags, MOUSE_MOVE);
+    EXPECT_EQ(m[4].rect_type, MOUSE_RECT_END_PARENT);
+    EXPECT_EQ(m[5].rect_type, MOUSE_RECT_EOL);
+}
+
+}  // namespace
+}  // namespace zentavio

@@ -1,0 +1,136 @@
+// The stand-in simulator: windows create and kill their gauges, window requests take
+// effect at the end of the cycle, the clocks advance, and every host is a fresh load.
+#include <algorithm>
+#include <cstring>
+
+#include "module/host_services.h"
+#include "tests/cockpit_fixture.h"
+
+namespace zentavio::testing {
+namespace {
+
+using Kind = host::JournalEntry::Kind;
+
+class StandInHostTest : public CockpitTest {
+protected:
+    size_t count(Kind kind, const std::string& text) const {
+        const auto& j = const_cast<StandInHostTest*>(this)->host().journal();
+        return static_cast<size_t>(std::count_if(j.begin(), j.end(), [&](const host::JournalEntry& e) {
+            return e.kind == kind && e.text == text;
+        }));
+    }
+};
+
+TEST_F(StandInHostTest, ShippedPanelOpensTheMainPanelOnly) {
+    load(Layout::shipped());
+    EXPECT_TRUE(host().window_open(host::main_panel_id));
+    EXPECT_TRUE(host().is_live("testgauge2k"));
+    EXPECT_FALSE(host().window_open(window::electrical));
+    EXPECT_FALSE(host().is_live("elec_mas_sw_tz"));
+}
+
+TEST_F(StandInHostTest, OpeningAndClosingAWindowCreatesAndKillsItsGauges) {
+    load(Layout::shipped());
+    host().open_window(window::electrical);
+    EXPECT_TRUE(host().is_live("elec_mas_sw_tz"));
+    EXPECT_EQ(count(Kind::gauge_created, "elec_mas_sw_tz"), 1u);
+    host().open_window(window::electrical);  // already open: nothing new
+    EXPECT_EQ(count(Kind::gauge_created, "elec_mas_sw_tz"), 1u);
+    host().close_window(window::electrical);
+    EXPECT_FALSE(host().is_live("elec_mas_sw_tz"));
+    EXPECT_EQ(count(Kind::gauge_killed, "elec_mas_sw_tz"), 1u);
+    EXPECT_THROW(host().click("elec_mas_sw_tz", 10, 10), std::invalid_argument);
+}
+
+TEST_F(StandInHostTest, WindowRequestsTakeEffectAtTheEndOfTheCycle) {
+    load(Layout::shipped());
+    host().trigger_key_event(event::window_open, window::pedestal);
+    host().panel_window_toggle(window::clock);
+    host().trigger_key_event(event::window_toggle, window::clock);
+    EXPECT_FALSE(host().window_open(window::pedestal));
+    host().cycles(1);
+    EXPECT_TRUE(host().window_open(window::pedestal));
+    EXPECT_FALSE(host().window_open(window::clock));  // toggled twice
+    EXPECT_EQ(count(Kind::window_opened, "Clock"), 1u);
+    EXPECT_EQ(count(Kind::window_closed, "Clock"), 1u);
+    host().trigger_key_event(event::window_close, window::pedestal);
+    host().cycles(1);
+    EXPECT_FALSE(host().window_open(window::pedestal));
+}
+
+TEST_F(StandInHostTest, AllLayoutTracksWindowsButCreatesNoGauges) {
+    load(Layout::every_gauge());
+    EXPECT_TRUE(host().is_live("elec_mas_sw_tz"));
+    host().panel_window_toggle(window::electrical);
+    host().cycles(1);
+    EXPECT_TRUE(host().window_open(window::electrical));
+    host().panel_window_toggle(window::electrical);
+    host().cycles(1);
+    EXPECT_FALSE(host().window_open(window::electrical));
+    EXPECT_TRUE(host().is_live("elec_mas_sw_tz"));
+    host().kill_gauge("elec_mas_sw_tz");
+    EXPECT_FALSE(host().is_live("elec_mas_sw_tz"));
+    host().create_gauge("elec_mas_sw_tz");
+    EXPECT_TRUE(host().is_live("elec_mas_sw_tz"));
+    host().unload();
+    EXPECT_FALSE(host().is_live("testgauge2k"));
+}
+
+TEST_F(StandInHostTest, TickCounterAndTimeOfDayAdvanceWithTheCycles) {
+    host().set_var(var::time_of_day_s, 3600.0);
+    host().set_var(var::tick_counter, 100.0);
+    host().wait(2.0);
+    EXPECT_EQ(host().cycle_count(), 36u);
+    EXPECT_DOUBLE_EQ(host().var(var::tick_counter), 136.0);
+    EXPECT_NEAR(host().var(var::time_of_day_s), 3602.0, 1e-9);
+}
+
+TEST_F(StandInHostTest, IntegerValuedIdsAreDeliveredAsIntegersInTheFirstHalf) {
+    auto first_half = [](const MODULE_VAR& v) {
+        int32_t n = 0;
+        std::memcpy(&n, v.var_value.bytes, sizeof n);
+        return n;
+    };
+    MODULE_VAR v = sim_var(var::failure_state);
+    host().set_var(var::failure_state, 1.9);
+    host().lookup_var(v);
+    EXPECT_EQ(first_half(v), 1);
+    MODULE_VAR flags = sim_var(var::nav1_receiver_flags);
+    host().set_var(var::nav1_receiver_flags, 0xC0);
+    host().lookup_var(flags);
+    EXPECT_EQ(first_half(flags), 0xC0);
+    MODULE_VAR on_ground = sim_var(var::on_ground);
+    host().set_var(var::on_ground, 1.0);
+    host().lookup_var(on_ground);
+    EXPECT_EQ(on_ground.var_value.d, 1.0);
+}
+
+TEST_F(StandInHostTest, HeaderRoutinesDrawTheirOwnGaugeOnly) {
+    // With the diagnostic gauge on no panel, drawing the others never reaches its strings.
+    load(Layout::only_these({"toggle_pan_clock", "elec_mas_sw_tz"}));
+    host().cycles(2);
+    EXPECT_FALSE(host().value("testgauge2k", 2).has_value());
+    load(Layout::only_these({"testgauge2k"}));
+    host().cycles(1);
+    EXPECT_TRUE(host().value("testgauge2k", 2).has_value());
+}
+
+TEST_F(StandInHostTest, EveryLoadStartsAFreshFlight) {
+    load(Layout::only_these({"testgauge2k"}));
+    host().click("testgauge2k", 1, 1);  // page 1
+    host().cycles(1);
+    ASSERT_EQ(host().value("testgauge2k", 2), 1800.0);
+    load(Layout::only_these({"testgauge2k"}));
+    host().set_var(var::nav1_course_deviation, 7.0);
+    host().cycles(1);
+    EXPECT_EQ(host().value("testgauge2k", 2), 7.0);  // page 0 again
+}
+
+TEST_F(StandInHostTest, UnknownGaugesAndEmptyClicksAreTold) {
+    EXPECT_THROW(host().click("no_such_gauge", 0, 0), std::invalid_argument);
+    EXPECT_FALSE(host().click("elec_bus_gen_tz", 5, 5));
+    EXPECT_THROW(load(Layout::only_these({"no_such_gauge"})), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace zentavio::testing
