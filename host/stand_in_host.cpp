@@ -538,6 +538,12 @@ double Host::named(const std::string& name) const {
 
 void Host::answer(const std::string& expression, double value) { calculator_answers_[expression] = value; }
 
+std::optional<double> Host::calculator_answer(const std::string& expression) const {
+    auto it = calculator_answers_.find(expression);
+    if (it == calculator_answers_.end()) return std::nullopt;
+    return it->second;
+}
+
 void Host::execute_calculator_code(const char* code, double* result) {
     const std::string expression = code ? code : "";
     if (trace) trace("execute_calculator_code \"" + expression + "\"");

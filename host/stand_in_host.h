@@ -107,6 +107,7 @@ public:
     void set_named(const std::string& name, double value);
     double named(const std::string& name) const;
     void answer(const std::string& expression, double value);
+    std::optional<double> calculator_answer(const std::string& expression) const;
 
     // Called for every event the module sends (the aircraft model), after it is recorded.
     std::function<void(uint32_t id, uint32_t value)> on_event;

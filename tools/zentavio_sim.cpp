@@ -1,12 +1,56 @@
 // zentavio-sim: plays the cockpit in the stand-in host.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
+#include "host/scenario.h"
 #include "host/stand_in_host.h"
 
 namespace {
+
+namespace scenario = zentavio::host::scenario;
+
+constexpr const char* usage = R"(zentavio-sim: the zentavio cockpit in the stand-in simulator
+
+usage:
+  zentavio-sim                       play the default scenario with its timeline
+  zentavio-sim run <file.scn> [--trace]
+                                     play a scenario and print its timeline
+                                     (--trace adds every call the module makes)
+  zentavio-sim check <file-or-dir>...
+                                     play scenarios quietly, print the failed checks,
+                                     end with "N passed, M failed" (scenarios)
+  zentavio-sim gauges                the gauge registry, one line per gauge:
+                                     <index> <name> "<display name>" <width_mm>
+                                     <elements below the root> <click areas>
+  zentavio-sim --help                this text
+
+exit status: 0 all checks passed; 1 a check failed; 2 a scenario could not run.
+
+Scenario files (.scn), one command per line, '#' starts a comment:
+  layout default | file <path> | all | only <gauge>...   (first line, if present)
+  model on|off                 set <var-id> <number>       named <name> <number>
+  calc "<expression>" <number> open <window-id>            close <window-id>
+  kill <gauge>                 create <gauge>              unload
+  click <gauge> <x> <y> [left|right|move|0x<flags>]
+  cycles <n>                   wait <seconds>              mark
+  expect shown|hidden <gauge> <k>
+  expect value <gauge> <k>[:x|:y|:rot] <number> [tol <t>]
+  expect text <gauge> <k> "<text>"
+  expect var <id> =|!=|<|<=|>|>= <number>
+  expect named <name> <number> expect window <id> open|closed
+  expect event <id> [value <v>] [count <n>]
+  expect sound <name> played|looping|stopped|loaded|unloaded [count <n>]
+  expect volume <name> <hundredths-of-dB>
+
+Environment: ZENTAVIO_MODULE (the module library), ZENTAVIO_PANEL_CFG (panel.cfg).
+)";
 
 int list_gauges() {
     zentavio::host::Host host(zentavio::host::Layout::only_these({}));
@@ -21,15 +65,81 @@ int list_gauges() {
     return 0;
 }
 
+int play(const std::string& file, bool trace) {
+    try {
+        const scenario::Outcome outcome =
+            scenario::run(scenario::parse_file(file), {.timeline = &std::cout, .failures = nullptr, .trace = trace});
+        return outcome.checks_failed == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << e.what() << "\n";
+        return 2;
+    }
+}
+
+std::vector<std::string> scenario_files(const std::vector<std::string>& paths) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    for (const std::string& p : paths) {
+        if (!fs::is_directory(p)) {
+            files.push_back(p);
+            continue;
+        }
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(p)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".scn") found.push_back(entry.path().string());
+        }
+        std::sort(found.begin(), found.end());
+        files.insert(files.end(), found.begin(), found.end());
+    }
+    return files;
+}
+
+int check(const std::vector<std::string>& paths) {
+    size_t passed = 0, failed = 0;
+    bool could_not_run = false;
+    for (const std::string& file : scenario_files(paths)) {
+        try {
+            const scenario::Outcome outcome =
+                scenario::run(scenario::parse_file(file), {.timeline = nullptr, .failures = &std::cout, .trace = false});
+            (outcome.checks_failed == 0 ? passed : failed) += 1;
+        } catch (const std::exception& e) {
+            std::cout << e.what() << "\n";
+            could_not_run = true;
+            ++failed;
+        }
+    }
+    std::cout << passed << " passed, " << failed << " failed\n";
+    if (could_not_run) return 2;
+    return failed == 0 ? 0 : 1;
+}
+
+std::string default_scenario() {
+    if (const char* path = std::getenv("ZENTAVIO_SCENARIO"); path && *path) return path;
+    return ZV_DEFAULT_SCENARIO;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        if (argc >= 2 && std::strcmp(argv[1], "gauges") == 0) return list_gauges();
-        std::fprintf(stderr, "usage: zentavio-sim gauges\n");
+        if (args.empty()) return play(default_scenario(), false);
+        const std::string& command = args[0];
+        if (command == "--help" || command == "-h" || command == "help") {
+            std::cout << usage;
+            return 0;
+        }
+        if (command == "gauges" && args.size() == 1) return list_gauges();
+        if (command == "run" && (args.size() == 2 || (args.size() == 3 && args[2] == "--trace"))) {
+            return play(args[1], args.size() == 3);
+        }
+        if (command == "run" && args.size() == 3 && args[1] == "--trace") return play(args[2], true);
+        if (command == "check" && args.size() >= 2) return check({args.begin() + 1, args.end()});
+        std::cerr << usage;
         return 2;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "zentavio-sim: %s\n", e.what());
+        std::cerr << "zentavio-sim: " << e.what() << "\n";
         return 2;
     }
 }

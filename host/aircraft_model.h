@@ -1,0 +1,47 @@
+// The stand-in aircraft: the simulator's side of the events the module sends, with
+// simple, plausible dynamics. A stand-in, not a flight model: switch events flip their
+// switch variables, starters spool their engines, gear and flaps move over seconds.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace zentavio::host {
+
+class Host;
+
+class AircraftModel {
+public:
+    // Hooks itself to the host's events and cycles; on by default.
+    explicit AircraftModel(Host& host);
+    ~AircraftModel();
+    AircraftModel(const AircraftModel&) = delete;
+    AircraftModel& operator=(const AircraftModel&) = delete;
+
+    void set_enabled(bool on) { enabled_ = on; }
+    bool enabled() const { return enabled_; }
+
+private:
+    struct EngineState {
+        double starter_seconds_left = 0.0;  // the starter turns while its event keeps coming
+        bool running = false;
+    };
+
+    void on_event(uint32_t id, uint32_t value);
+    void step(double seconds);
+    void step_engines(double seconds);
+    void step_movements(double seconds);
+
+    Host& host_;
+    bool enabled_ = true;
+    std::array<EngineState, 2> engines_{};
+    // Gear, spoilers and flaps move only once an event has set them going: until then
+    // their variables are the scenario's own.
+    bool gear_moving_ = false;
+    bool spoilers_moving_ = false;
+    bool flaps_moving_ = false;
+    double gear_target_ = 16383.0;
+    double spoiler_target_ = 0.0;
+};
+
+}  // namespace zentavio::host

@@ -1,0 +1,387 @@
+// Playing a scenario: the commands against a fresh stand-in host, the checks, and the
+// timeline of what the cockpit did.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iomanip>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "host/aircraft_model.h"
+#include "host/scenario.h"
+
+namespace zentavio::host::scenario {
+
+namespace {
+
+std::string hex(uint32_t n) {
+    std::ostringstream s;
+    s << "0x" << std::uppercase << std::hex << n;
+    return s.str();
+}
+
+std::string number_text(double v) {
+    std::ostringstream s;
+    s << std::setprecision(10) << v;
+    return s.str();
+}
+
+std::string event_text(uint32_t id, double value) {
+    std::string name = event_name(id);
+    std::string text = "event " + hex(id);
+    if (!name.empty()) text += " (" + name + ")";
+    return text + " value " + number_text(value);
+}
+
+bool compare(double seen, Compare op, double expected) {
+    switch (op) {
+        case Compare::eq: return seen == expected;
+        case Compare::ne: return seen != expected;
+        case Compare::lt: return seen < expected;
+        case Compare::le: return seen <= expected;
+        case Compare::gt: return seen > expected;
+        case Compare::ge: return seen >= expected;
+    }
+    return false;
+}
+
+std::string resolve_near(const std::string& path, const std::string& scenario_file) {
+    namespace fs = std::filesystem;
+    if (path.empty() || fs::path(path).is_absolute()) return path;
+    const fs::path beside = fs::path(scenario_file).parent_path() / path;
+    return fs::exists(beside) ? beside.string() : path;
+}
+
+class Runner {
+public:
+    Runner(const Scenario& scenario, const RunOptions& options) : scenario_(scenario), options_(options) {}
+
+    Outcome run() {
+        const auto& commands = scenario_.commands;
+        const bool has_layout = !commands.empty() && commands.front().verb == Verb::layout;
+        start(has_layout ? commands.front() : Command{.verb = Verb::layout});
+        for (size_t i = has_layout ? 1 : 0; i < commands.size(); ++i) {
+            execute(commands[i]);
+            print_new_journal_entries();
+        }
+        note("end: " + std::to_string(outcome_.checks_passed) + " checks passed, " +
+             std::to_string(outcome_.checks_failed) + " failed");
+        return outcome_;
+    }
+
+private:
+    // --- Setting up ------------------------------------------------------------------------
+
+    void start(const Command& c) {
+        Layout layout = c.layout;
+        if (layout.kind == Layout::Kind::panel_config) {
+            layout.config_path = resolve_near(layout.config_path, scenario_.file);
+        }
+        try {
+            host_ = std::make_unique<Host>(layout);
+        } catch (const std::exception& e) {
+            fail_line(c, e.what());
+        }
+        model_ = std::make_unique<AircraftModel>(*host_);
+        if (options_.trace && options_.timeline) {
+            host_->trace = [this](const std::string& call) { note("  host: " + call); };
+        }
+        check_gauge_names();
+        note("layout " + layout_text(layout) + ": " + std::to_string(live_gauge_count()) + " gauges live");
+        print_new_journal_entries();
+        snapshot_visibility();
+    }
+
+    void check_gauge_names() const {
+        for (const Command& c : scenario_.commands) {
+            const bool names_gauge = c.verb == Verb::kill || c.verb == Verb::create || c.verb == Verb::click ||
+                                     c.verb == Verb::expect_shown || c.verb == Verb::expect_hidden ||
+                                     c.verb == Verb::expect_value || c.verb == Verb::expect_text;
+            if (names_gauge && !host_->find_gauge(c.name)) fail_line(c, "unknown gauge '" + c.name + "'");
+        }
+    }
+
+    static std::string layout_text(const Layout& l) {
+        switch (l.kind) {
+            case Layout::Kind::all: return "all";
+            case Layout::Kind::only: return "only";
+            case Layout::Kind::panel_config: return l.config_path.empty() ? "default" : "file " + l.config_path;
+        }
+        return {};
+    }
+
+    size_t live_gauge_count() const {
+        return static_cast<size_t>(std::count_if(host_->gauges().begin(), host_->gauges().end(),
+                                                 [this](const GaugeEntry& g) { return host_->is_live(g.name); }));
+    }
+
+    // --- Commands ------------------------------------------------------------------------
+
+    void execute(const Command& c) {
+        switch (c.verb) {
+            case Verb::layout: fail_line(c, "layout must come before any other command");
+            case Verb::model:
+                model_->set_enabled(c.on);
+                break;
+            case Verb::set:
+                host_->set_var(c.id, c.number);
+                break;
+            case Verb::named:
+                host_->set_named(c.name, c.number);
+                break;
+            case Verb::calc:
+                host_->answer(c.name, c.number);
+                break;
+            case Verb::open:
+                host_->open_window(c.id);
+                break;
+            case Verb::close:
+                host_->close_window(c.id);
+                break;
+            case Verb::kill:
+                host_->kill_gauge(c.name);
+                break;
+            case Verb::create:
+                guarded(c, [&] { host_->create_gauge(c.name); });
+                break;
+            case Verb::unload:
+                host_->unload();
+                note("unload: every gauge killed");
+                break;
+            case Verb::click: click(c); break;
+            case Verb::cycles:
+            case Verb::wait: run_cycles(c); break;
+            case Verb::mark:
+                host_->mark();
+                note("mark");
+                break;
+            default: check(c); break;
+        }
+    }
+
+    template <class F>
+    void guarded(const Command& c, F&& action) {
+        try {
+            action();
+        } catch (const std::invalid_argument& e) {
+            fail_line(c, e.what());
+        }
+    }
+
+    void click(const Command& c) {
+        if (!host_->is_live(c.name)) fail_line(c, "gauge '" + c.name + "' is not live");
+        const bool taken = host_->click(c.name, c.x, c.y, c.mouse_flags);
+        note(c.source + (taken ? "" : "  (no click area there)"));
+    }
+
+    void run_cycles(const Command& c) {
+        snapshot_visibility();
+        host_->cycles(static_cast<int>(c.cycles));
+        print_new_journal_entries();
+        print_visibility_changes();
+    }
+
+    // --- Checks ------------------------------------------------------------------------------
+
+    void check(const Command& c) {
+        std::string seen;
+        bool ok = false;
+        switch (c.verb) {
+            case Verb::expect_shown:
+            case Verb::expect_hidden: {
+                const ELEMENT_HEADER* e = element_of(c);
+                const bool shown = (e->image_flags & IMAGE_HIDDEN) == 0;
+                ok = shown == (c.verb == Verb::expect_shown);
+                seen = shown ? "shown" : "hidden";
+                break;
+            }
+            case Verb::expect_value: {
+                element_of(c);
+                const auto v = host_->value(c.name, c.element, c.axis);
+                ok = v && std::abs(*v - c.number) <= c.tolerance;
+                seen = v ? number_text(*v) : "not drawn yet";
+                break;
+            }
+            case Verb::expect_text: {
+                const ELEMENT_HEADER* e = element_of(c);
+                if (e->element_type != ELEMENT_KIND_STRING) fail_line(c, "element is not a string");
+                seen = "\"" + host_->text(c.name, c.element) + "\"";
+                ok = seen == "\"" + c.text + "\"";
+                break;
+            }
+            case Verb::expect_var: {
+                const double v = host_->var(c.id);
+                ok = compare(v, c.compare, c.number);
+                seen = number_text(v);
+                break;
+            }
+            case Verb::expect_named: {
+                const double v = host_->named(c.name);
+                ok = v == c.number;
+                seen = number_text(v);
+                break;
+            }
+            case Verb::expect_window:
+                ok = host_->window_open(c.id) == c.on;
+                seen = host_->window_open(c.id) ? "open" : "closed";
+                break;
+            case Verb::expect_event: {
+                const size_t n = host_->events_since_mark(c.id, c.event_value);
+                ok = c.count ? n == *c.count : n > 0;
+                seen = std::to_string(n) + " since the mark";
+                break;
+            }
+            case Verb::expect_sound:
+            case Verb::expect_volume:
+                check_sound(c, ok, seen);
+                break;
+            default: break;
+        }
+        record_check(c, ok, seen);
+    }
+
+    void check_sound(const Command&, bool& ok, std::string& seen) {
+        ok = false;
+        seen = "no stand-in sound device";
+    }
+
+    const ELEMENT_HEADER* element_of(const Command& c) const {
+        const ELEMENT_HEADER* e = host_->element(c.name, c.element);
+        if (!e) {
+            fail_line(c, c.name + " has no element " + std::to_string(c.element) + " (it has " +
+                             std::to_string(host_->gauge(c.name).elements.size()) + ")");
+        }
+        return e;
+    }
+
+    void record_check(const Command& c, bool ok, const std::string& seen) {
+        const std::string where = scenario_.file + ":" + std::to_string(c.line);
+        if (ok) {
+            ++outcome_.checks_passed;
+            note("ok    " + c.source);
+            return;
+        }
+        ++outcome_.checks_failed;
+        const std::string message = where + ": " + c.source + "  -- seen: " + seen;
+        note("FAIL  " + message);
+        if (options_.failures) *options_.failures << message << "\n";
+    }
+
+    // --- Timeline ------------------------------------------------------------------------------
+
+    void note(const std::string& text) const {
+        if (!options_.timeline) return;
+        const uint64_t cycle = host_ ? host_->cycle_count() : 0;
+        *options_.timeline << stamp(cycle) << text << "\n";
+    }
+
+    static std::string stamp(uint64_t cycle) {
+        std::ostringstream s;
+        s << "[" << std::fixed << std::setprecision(2) << std::setw(8) << static_cast<double>(cycle) / cycles_per_second
+          << " s  cycle " << std::setw(6) << cycle << "]  ";
+        return s.str();
+    }
+
+    // Consecutive cycles of the same event print once, with a count.
+    struct EventRun {
+        uint64_t first_cycle;
+        uint64_t last_cycle;
+        size_t count;
+        std::string text;
+    };
+
+    void print_new_journal_entries() {
+        const auto& journal = host_->journal();
+        if (!options_.timeline) {
+            printed_ = journal.size();
+            return;
+        }
+        std::vector<std::pair<uint64_t, std::string>> lines;
+        std::map<std::pair<uint32_t, double>, EventRun> runs;
+        auto close_run = [&](const EventRun& r) {
+            std::string text = r.text;
+            if (r.count > 1) {
+                text += "  x" + std::to_string(r.count) + " (cycles " + std::to_string(r.first_cycle) + "-" +
+                        std::to_string(r.last_cycle) + ")";
+            }
+            lines.emplace_back(r.first_cycle, text);
+        };
+        for (; printed_ < journal.size(); ++printed_) {
+            const JournalEntry& e = journal[printed_];
+            if (e.kind != JournalEntry::Kind::event) {
+                if (auto text = journal_text(e); !text.empty()) lines.emplace_back(e.cycle, text);
+                continue;
+            }
+            const auto key = std::make_pair(e.id, e.value);
+            auto it = runs.find(key);
+            if (it != runs.end() && e.cycle <= it->second.last_cycle + 1) {
+                it->second.last_cycle = e.cycle;
+                ++it->second.count;
+                continue;
+            }
+            if (it != runs.end()) close_run(it->second);
+            runs[key] = EventRun{e.cycle, e.cycle, 1, event_text(e.id, e.value)};
+        }
+        for (const auto& [key, run] : runs) close_run(run);
+        std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [cycle, text] : lines) *options_.timeline << stamp(cycle) << text << "\n";
+    }
+
+    std::string journal_text(const JournalEntry& e) const {
+        using Kind = JournalEntry::Kind;
+        switch (e.kind) {
+            case Kind::window_opened: return "window " + std::to_string(e.id) + window_title(e) + " opened";
+            case Kind::window_closed: return "window " + std::to_string(e.id) + window_title(e) + " closed";
+            case Kind::window_toggle: return "window toggle requested: " + std::to_string(e.id);
+            case Kind::named_written: return "named \"" + e.text + "\" written " + number_text(e.value);
+            case Kind::calculated:
+                return "calculator \"" + e.text + "\"" + (e.id ? " -> " + number_text(e.value) : " (no answer)");
+            case Kind::gauge_created: return options_.trace ? "gauge " + e.text + " created" : "";
+            case Kind::gauge_killed: return options_.trace ? "gauge " + e.text + " killed" : "";
+            case Kind::event: break;
+        }
+        return {};
+    }
+
+    static std::string window_title(const JournalEntry& e) { return e.text.empty() ? "" : " (" + e.text + ")"; }
+
+    void snapshot_visibility() {
+        visibility_.clear();
+        for (const GaugeEntry& g : host_->gauges()) {
+            for (const ELEMENT_HEADER* e : g.elements) visibility_.push_back((e->image_flags & IMAGE_HIDDEN) == 0);
+        }
+    }
+
+    void print_visibility_changes() {
+        if (!options_.timeline) return;
+        size_t i = 0;
+        for (const GaugeEntry& g : host_->gauges()) {
+            std::string shown, hidden;
+            for (size_t k = 0; k < g.elements.size(); ++k, ++i) {
+                const bool now = (g.elements[k]->image_flags & IMAGE_HIDDEN) == 0;
+                if (i < visibility_.size() && now != visibility_[i]) (now ? shown : hidden) += " " + std::to_string(k);
+            }
+            if (!shown.empty()) note(g.name + ": shown" + shown);
+            if (!hidden.empty()) note(g.name + ": hidden" + hidden);
+        }
+    }
+
+    [[noreturn]] void fail_line(const Command& c, const std::string& message) const {
+        throw Error(scenario_.file + ":" + std::to_string(c.line) + ": " + message);
+    }
+
+    const Scenario& scenario_;
+    const RunOptions& options_;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<AircraftModel> model_;
+    Outcome outcome_;
+    size_t printed_ = 0;
+    std::vector<bool> visibility_;
+};
+
+}  // namespace
+
+Outcome run(const Scenario& scenario, const RunOptions& options) { return Runner(scenario, options).run(); }
+
+}  // namespace zentavio::host::scenario

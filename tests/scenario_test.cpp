@@ -1,0 +1,159 @@
+// The scenario language: what each line means, what a malformed line says, and how
+// checks pass and fail.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/scenario.h"
+
+namespace zentavio::host::scenario {
+namespace {
+
+Scenario parse_text(const std::string& text) {
+    std::istringstream in(text);
+    return parse(in, "test.scn");
+}
+
+struct Played {
+    Outcome outcome;
+    std::string timeline;
+    std::string failures;
+};
+
+Played play(const std::string& text) {
+    std::ostringstream timeline, failures;
+    Played p;
+    p.outcome = run(parse_text(text), {.timeline = &timeline, .failures = &failures, .trace = false});
+    p.timeline = timeline.str();
+    p.failures = failures.str();
+    return p;
+}
+
+TEST(ScenarioParser, ReadsNumbersStringsAndComments) {
+    const Scenario s = parse_text(
+        "# a comment line\n"
+        "\n"
+        "set 0x28 -1.5e2   # hex id, signed exponent\n"
+        "calc \"(A:Light cabin,bool)\" 1   # '#' inside a string is text\n"
+        "click testgauge2k 3 4 0x20400000\n"
+        "expect value fdadi_tz 7:rot 0.5 tol 0.01\n"
+        "expect text testgauge2k 2 \"say \\\"hi\\\" #1\"\n"
+        "expect event 0x102FC value 0 count 0\n"
+        "wait 1.5\n");
+    ASSERT_EQ(s.commands.size(), 7u);
+    EXPECT_EQ(s.commands[0].id, 40u);
+    EXPECT_EQ(s.commands[0].number, -150.0);
+    EXPECT_EQ(s.commands[0].line, 3);
+    EXPECT_EQ(s.commands[1].name, "(A:Light cabin,bool)");
+    EXPECT_EQ(s.commands[2].mouse_flags, 0x20400000u);
+    EXPECT_EQ(s.commands[3].axis, ValueAxis::rotation);
+    EXPECT_EQ(s.commands[3].element, 7u);
+    EXPECT_EQ(s.commands[3].tolerance, 0.01);
+    EXPECT_EQ(s.commands[4].text, "say \"hi\" #1");
+    EXPECT_EQ(s.commands[5].count, 0u);
+    EXPECT_EQ(s.commands[5].event_value, 0u);
+    EXPECT_EQ(s.commands[6].cycles, 27);
+}
+
+TEST(ScenarioParser, MalformedLinesStopWithFileLineAndReason) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"fly away\n", "test.scn:1: unknown command 'fly'"},
+        {"cycles 2\nlayout all\n", "test.scn:2: layout must come before"},
+        {"set 61 12x\n", "test.scn:1: malformed number"},
+        {"set 279 1.5\n", "holds an integer"},
+        {"cycles -1\n", "whole number"},
+        {"cycles 1.5\n", "whole number"},
+        {"wait -2\n", "seconds"},
+        {"click testgauge2k 1\n", "missing y"},
+        {"click testgauge2k 1 2 middle\n", "mouse action"},
+        {"expect shown testgauge2k 1:x\n", "no axis"},
+        {"expect value testgauge2k 1:z 0\n", "axis is"},
+        {"expect var 61 ~ 3\n", "comparison"},
+        {"expect window 10080 ajar\n", "open or closed"},
+        {"expect sound CLICK hummed\n", "sound state"},
+        {"expect text testgauge2k 2 unquoted\n", "double quotes"},
+        {"calc \"unterminated 1\n", "unterminated string"},
+        {"model maybe\n", "on or off"},
+        {"layout sideways\n", "unknown layout"},
+        {"layout only\n", "at least one gauge"},
+        {"mark now\n", "unexpected 'now'"},
+        {"expect frobnicated 1\n", "unknown check"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            parse_text(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ScenarioRunner, CountsPassedAndFailedChecksAndSaysWhatItSaw) {
+    const Played p = play(
+        "layout only testgauge2k\n"
+        "set 40 2\n"
+        "cycles 1\n"
+        "expect value testgauge2k 2 2\n"
+        "expect value testgauge2k 2 2.5 tol 0.4\n"  // fails: 0.5 away
+        "expect text testgauge2k 2 \"2.0000\"\n"
+        "expect var 40 >= 2\n"
+        "expect var 40 < 2\n"                        // fails
+        "expect window 10080 closed\n"
+        "expect named nobody 0\n"
+        "expect event 0x102FC count 0\n"
+        "expect event 0x102FC\n");                   // fails: never sent
+    EXPECT_EQ(p.outcome.checks_passed, 6u);
+    EXPECT_EQ(p.outcome.checks_failed, 3u);
+    EXPECT_NE(p.failures.find("test.scn:5: expect value testgauge2k 2 2.5 tol 0.4  -- seen: 2"), std::string::npos)
+        << p.failures;
+    EXPECT_NE(p.failures.find("test.scn:8:"), std::string::npos);
+    EXPECT_NE(p.failures.find("test.scn:12:"), std::string::npos);
+    EXPECT_NE(p.timeline.find("FAIL  test.scn:5"), std::string::npos);
+}
+
+TEST(ScenarioRunner, ValueBeforeAnyDrawingIsNotDrawnYet) {
+    const Played p = play("layout only testgauge2k\nexpect value testgauge2k 2 0\n");
+    EXPECT_EQ(p.outcome.checks_failed, 1u);
+    EXPECT_NE(p.failures.find("not drawn yet"), std::string::npos);
+}
+
+TEST(ScenarioRunner, LinesThatCannotRunStopTheScenario) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"layout only testgauge2k\nclick elec_mas_sw_tz 1 1\n", "test.scn:2: gauge 'elec_mas_sw_tz' is not live"},
+        {"cycles 1\nexpect shown no_such_gauge 0\n", "test.scn:2: unknown gauge 'no_such_gauge'"},
+        {"layout only testgauge2k\nexpect shown testgauge2k 9\n", "test.scn:2: testgauge2k has no element 9"},
+        {"layout only testgauge2k\nexpect text testgauge2k 1 \"x\"\n", "not a string"},
+        {"layout file no/such/panel.cfg\n", "test.scn:1: cannot open panel configuration"},
+        {"layout only testgauge2k\ncreate elec_mas_sw_tz\n", "test.scn:2: gauge elec_mas_sw_tz is in no open window"},
+        {"layout all\nunload\nclick testgauge2k 1 1\n", "test.scn:3: gauge 'testgauge2k' is not live"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            play(c.text);
+            ADD_FAILURE() << "ran";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ScenarioRunner, LayoutsDecideWhatIsLive) {
+    EXPECT_EQ(play("layout only testgauge2k elec_mas_sw_tz\nexpect window 10080 closed\n").outcome.checks_failed, 0u);
+    const Played shipped = play("cycles 1\nexpect window 10080 closed\nopen 10080\nexpect window 10080 open\n");
+    EXPECT_EQ(shipped.outcome.checks_failed, 0u);
+    EXPECT_NE(shipped.timeline.find("window 10080 (Electrical panel) opened"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zentavio::host::scenario
