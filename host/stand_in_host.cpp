@@ -105,6 +105,7 @@ std::string shipped_panel_config_path() {
 
 Host::Host(Layout layout, const std::string& module_path) {
     if (current_host) throw std::logic_error("only one stand-in host at a time");
+    stand_in_sound_device().reset();
     module_ = std::make_unique<LoadedModule>(module_path);
     current_host = this;
     try {

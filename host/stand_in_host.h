@@ -14,6 +14,7 @@
 
 #include "host/module_loader.h"
 #include "host/panel_config.h"
+#include "host/sound_device_stand_in.h"
 #include "module/gauges.h"
 
 namespace zentavio::host {
@@ -119,8 +120,15 @@ public:
     // --- Record -------------------------------------------------------------------------
     const std::vector<JournalEntry>& journal() const { return journal_; }
     size_t mark_position() const { return mark_; }
-    void mark() { mark_ = journal_.size(); }
-    void set_recording(bool on) { recording_ = on; }
+    size_t sound_mark_position() const { return sound_mark_; }
+    void mark() {
+        mark_ = journal_.size();
+        sound_mark_ = sound_device().log_position();
+    }
+    void set_recording(bool on) {
+        recording_ = on;
+        sound_device().set_recording(on);
+    }
     // Events since the mark with this id (and value).
     size_t events_since_mark(uint32_t id, std::optional<uint32_t> value = std::nullopt) const;
 
@@ -135,6 +143,9 @@ public:
     void element_list_update(ELEMENT_HEADER* root);
 
     void* module_handle() const { return module_->handle(); }
+
+    // The sound device the module plays through (fresh for every host).
+    StandInSoundDevice& sound_device() const { return stand_in_sound_device(); }
 
 private:
     struct Placement {
@@ -185,6 +196,7 @@ private:
     std::map<std::string, double> calculator_answers_;
     std::vector<JournalEntry> journal_;
     size_t mark_ = 0;
+    size_t sound_mark_ = 0;
     bool recording_ = true;
     uint64_t cycle_ = 0;
 };

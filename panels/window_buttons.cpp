@@ -2,10 +2,31 @@
 //
 // Not built yet: each gauge carries its background image and nothing else.
 #include "module/gauge_definition.h"
+#include "sound/sound_bank.h"
 
 namespace zentavio {
 
-ZV_GAUGE(toggle_pan_start, {.width_mm = 70, .callback = does_nothing}, elements({background(80, transparent | erase | luminous | hidden)}));
+namespace {
+
+// The start button's gauge carries the sound bank: it is filled when the gauge is
+// installed (the extra value is the module's instance handle) and emptied when it is
+// killed.
+void start_button_services(int32_t service, uintptr_t extra) {
+    switch (service) {
+        case PANEL_SERVICE_PRE_INSTALL:
+            sound_bank_install(reinterpret_cast<void*>(extra));
+            break;
+        case PANEL_SERVICE_PRE_KILL:
+            sound_bank_kill();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+ZV_GAUGE(toggle_pan_start, {.width_mm = 70, .callback = on_services([](GAUGEHDR&, int32_t service, uintptr_t extra) { start_button_services(service, extra); })}, elements({background(80, transparent | erase | luminous | hidden)}));
 ZV_GAUGE(toggle_pan_clock, {.width_mm = 70, .callback = does_nothing}, elements({background(48, transparent | erase | luminous | hidden)}));
 ZV_GAUGE(toggle_pan_gps, {.width_mm = 70, .callback = does_nothing}, elements({background(272, transparent | erase | luminous | hidden)}));
 ZV_GAUGE(toggle_pan_ap, {.width_mm = 70, .callback = does_nothing}, elements({background(64, transparent | erase | luminous | hidden)}));
