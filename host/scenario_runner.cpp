@@ -241,9 +241,26 @@ private:
         record_check(c, ok, seen);
     }
 
-    void check_sound(const Command&, bool& ok, std::string& seen) {
-        ok = false;
-        seen = "no stand-in sound device";
+    void check_sound(const Command& c, bool& ok, std::string& seen) {
+        const StandInSoundDevice& device = host_->sound_device();
+        if (c.verb == Verb::expect_volume) {
+            const auto volume = device.volume(c.name);
+            ok = volume && *volume == static_cast<int32_t>(c.number);
+            seen = volume ? std::to_string(*volume) : "no volume applied";
+            return;
+        }
+        if (c.sound == SoundState::loaded || c.sound == SoundState::unloaded) {
+            const bool loaded = device.loaded(c.name);
+            ok = loaded == (c.sound == SoundState::loaded);
+            seen = loaded ? "loaded" : "unloaded";
+            return;
+        }
+        const SoundCallCounts calls = device.calls_since(c.name, host_->sound_mark_position());
+        const size_t n = c.sound == SoundState::played    ? calls.played_once
+                         : c.sound == SoundState::looping ? calls.played_looping
+                                                          : calls.stopped;
+        ok = c.count ? n == *c.count : n > 0;
+        seen = std::to_string(n) + " since the mark";
     }
 
     const ELEMENT_HEADER* element_of(const Command& c) const {
@@ -295,6 +312,7 @@ private:
         const auto& journal = host_->journal();
         if (!options_.timeline) {
             printed_ = journal.size();
+            sounds_printed_ = host_->sound_device().log().size();
             return;
         }
         std::vector<std::pair<uint64_t, std::string>> lines;
@@ -324,8 +342,39 @@ private:
             runs[key] = EventRun{e.cycle, e.cycle, 1, event_text(e.id, e.value)};
         }
         for (const auto& [key, run] : runs) close_run(run);
+        add_sound_lines(lines);
         std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [cycle, text] : lines) *options_.timeline << stamp(cycle) << text << "\n";
+    }
+
+    // Sounds started and stopped since the last look; with --trace every sound call.
+    void add_sound_lines(std::vector<std::pair<uint64_t, std::string>>& lines) {
+        const auto& log = host_->sound_device().log();
+        for (; sounds_printed_ < log.size(); ++sounds_printed_) {
+            const SoundCall& call = log[sounds_printed_];
+            std::string text;
+            switch (call.kind) {
+                case SoundCall::Kind::play_once: text = "sound " + call.sound; break;
+                case SoundCall::Kind::play_looping: text = "sound " + call.sound + " looping"; break;
+                case SoundCall::Kind::stop: text = "sound " + call.sound + " stopped"; break;
+                default:
+                    if (options_.trace) text = "sound device: " + sound_call_text(call);
+                    break;
+            }
+            if (!text.empty()) lines.emplace_back(host_->cycle_count(), text);
+        }
+    }
+
+    static std::string sound_call_text(const SoundCall& call) {
+        switch (call.kind) {
+            case SoundCall::Kind::create_device: return call.succeeded ? "device created" : "device refused";
+            case SoundCall::Kind::release_device: return "device released";
+            case SoundCall::Kind::create_buffer: return call.sound + " buffer of " + std::to_string(call.value) + " bytes";
+            case SoundCall::Kind::fill_buffer: return call.sound + " filled";
+            case SoundCall::Kind::set_volume: return call.sound + " volume " + std::to_string(call.value);
+            case SoundCall::Kind::release_buffer: return call.sound + " released";
+            default: return call.sound;
+        }
     }
 
     std::string journal_text(const JournalEntry& e) const {
@@ -377,6 +426,7 @@ private:
     std::unique_ptr<AircraftModel> model_;
     Outcome outcome_;
     size_t printed_ = 0;
+    size_t sounds_printed_ = 0;
     std::vector<bool> visibility_;
 };
 
