@@ -30,6 +30,11 @@ void show_only(GAUGEHDR& gauge, int first, int last, int selected) {
     for (int k = first; k <= last; ++k) set_shown(gauge, k, k == first + selected);
 }
 
+void show_day_or_night(GAUGEHDR& gauge, int day_first, int night_first, int images, int selected, bool night) {
+    show_only(gauge, day_first, day_first + images - 1, night ? -1 : selected);
+    show_only(gauge, night_first, night_first + images - 1, night ? selected : -1);
+}
+
 bool is_hidden(const ELEMENT_HEADER& e) { return (e.image_flags & IMAGE_HIDDEN) != 0; }
 
 double write_text(ELEMENT_HEADER& string_element, const char* format, double value) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "module/gauges.h"
 
@@ -20,6 +21,21 @@ void set_shown(GAUGEHDR& gauge, int k, bool shown);
 // Shows element `first + selected` and hides the others of first..last (a knob or
 // selector drawn as one image per position). A selection outside the range hides all.
 void show_only(GAUGEHDR& gauge, int first, int last, int selected);
+
+// The index of `position` among the positions drawn by consecutive images (a knob drawn
+// at 1, 0, 2 is `image_of(pos, {1, 0, 2})`), or -1 when no image draws it.
+constexpr int image_of(uint8_t position, std::initializer_list<uint8_t> drawn) {
+    int index = 0;
+    for (uint8_t p : drawn) {
+        if (p == position) return index;
+        ++index;
+    }
+    return -1;
+}
+
+// A switch drawn in a day set and again in a night set: the image of its position in the
+// set of the present lighting is shown, every other image of the switch hidden.
+void show_day_or_night(GAUGEHDR& gauge, int day_first, int night_first, int images, int selected, bool night);
 
 bool is_hidden(const ELEMENT_HEADER& element);
 

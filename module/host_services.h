@@ -103,6 +103,18 @@ inline constexpr uint32_t window_open = 0x103CB;
 inline constexpr uint32_t window_close = 0x103CC;
 inline constexpr uint32_t atc_window_open = 0x103D1;
 inline constexpr uint32_t atc_window_close = 0x103D2;
+// The simulator's own electrical switches, brought on once by the DC network.
+inline constexpr uint32_t sim_avionics_on = 0x102C1;     // host variable 364
+inline constexpr uint32_t sim_battery_on = 0x102C2;      // host variable 363
+inline constexpr uint32_t sim_tadg_on = 0x102F5;         // host variable 740
+inline constexpr uint32_t sim_generator_1_on = 0x1033B;  // host variable 565
+inline constexpr uint32_t sim_generator_2_on = 0x1033C;  // host variable 575
+inline constexpr uint32_t tadg = 0x10020;
+inline constexpr uint32_t panel_lights_on = 0x10208;   // host variable 10
+inline constexpr uint32_t panel_lights_off = 0x10209;
+inline constexpr uint32_t light_620_switch_over = 0x10348;
+inline constexpr uint32_t light_622_switch_over = 0x10349;
+inline constexpr uint32_t cabin_light_switch_over = 0x10413;
 }  // namespace event
 
 namespace window {

@@ -31,6 +31,9 @@ struct AircraftState {
 
     // --- Cockpit night lighting
     uint8_t panel_night_lighting = 0;
+    uint8_t panel_light_knob_angle = 180;  // all four knobs: 180 off (minus side), 0 on
+    uint8_t panel_light_state = 0;
+    double cabin_light_result = 0.0;
 
     // --- DC network
     int8_t battery_ammeter_current = 0;
@@ -65,6 +68,17 @@ struct AircraftState {
     uint8_t tadg_guard_open = 0;
     uint8_t tadg_supply_on = 1;
     uint8_t tadg_switch_on = 1;
+    uint8_t battery_connected = 0;
+    uint8_t emergency_battery_connected = 0;
+    uint8_t gen1_online = 0;
+    uint8_t gen2_online = 0;
+    uint8_t pp32_powered = 0;
+    uint8_t pp33_powered = 0;
+    uint8_t host_switch_sync_done = 0;
+    uint8_t battery_discharge_timing = 0;
+    uint8_t battery_charge_timing = 0;
+    int32_t battery_timer_start_s = 0;
+    int32_t battery_charge_at_charge_start = 0;
 
     // --- AC network and converters
     uint8_t ac_bus_1_powered = 0;
@@ -76,6 +90,11 @@ struct AircraftState {
     uint8_t dc_volt_selector_pos = 0;
     uint8_t inverter_switch_pos = 1;
     uint8_t reserve_volt_button = 0;
+    uint8_t converter_1_output = 0;
+    uint8_t converter_2_output = 0;
+    uint8_t inverter_output = 0;
+    uint8_t ac_phase_selector_pos = 1;
+    uint8_t transfo_26v_selector_pos = 1;
 
     // --- Circuit breakers
     uint8_t gen1_breaker_closed = 1;
@@ -85,6 +104,16 @@ struct AircraftState {
     uint8_t gen2_failed = 0;
     uint8_t gen2_switch_guard_open = 0;
     uint8_t generator_warning = 0;
+    int8_t breaker_reset_switch = 0;
+    uint8_t gen1_trip_lamp_test = 0;
+    uint8_t gen2_trip_lamp_test = 0;
+    uint8_t gen1_trip_memory = 0;
+    uint8_t gen2_trip_memory = 0;
+    uint8_t gen1_overheat_test = 0;
+    uint8_t gen2_overheat_test = 0;
+
+    // --- Electrical meters and recorder
+    uint8_t recorder_test_timer = 0;
 
     // --- Load shedding
     uint8_t load_shed_selector = 1;

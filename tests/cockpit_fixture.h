@@ -14,7 +14,7 @@ using host::Layout;
 using host::ValueAxis;
 
 class CockpitTest : public ::testing::Test {
-protected:
+public:
     // Replaces the host with a fresh one: a fresh load of the module.
     Host& load(Layout layout = Layout::every_gauge()) {
         host_.reset();
