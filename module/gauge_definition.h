@@ -379,6 +379,28 @@ GaugeDefinition<N, 0> define_gauge(GAUGEHDR& header, const char* name, const Gau
     return GaugeDefinition<N, 0>(header, name, info, specs, no_areas);
 }
 
+// A whole gauge from one helper, for families of gauges built alike (the window buttons).
+template <size_t N, size_t M>
+struct GaugeParts {
+    GaugeInfo info;
+    std::array<ElementSpec, N> elements;
+    std::array<AreaSpec, M> areas;
+};
+
+template <size_t N, size_t M>
+GaugeDefinition<N, M> define_gauge(GAUGEHDR& header, const char* name, const GaugeParts<N, M>& parts) {
+    return GaugeDefinition<N, M>(header, name, parts.info, parts.elements, parts.areas);
+}
+
+// Two lists of click areas as one.
+template <size_t A, size_t B>
+constexpr std::array<AreaSpec, A + B> join(const std::array<AreaSpec, A>& a, const std::array<AreaSpec, B>& b) {
+    std::array<AreaSpec, A + B> out{};
+    for (size_t i = 0; i < A; ++i) out[i] = a[i];
+    for (size_t i = 0; i < B; ++i) out[A + i] = b[i];
+    return out;
+}
+
 }  // namespace zentavio
 
 // The display name of every gauge but the diagnostic one.

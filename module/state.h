@@ -28,6 +28,9 @@ struct AircraftState {
     uint8_t overview_state = 2;
     uint8_t panel_buttons_visible = 0;
     uint8_t start_choice = 0;
+    uint8_t overview_hover = 0;  // overview highlight under the mouse: 0 none, 1..8
+    uint8_t atc_window_open = 0;
+    uint8_t loading_hover = 0;   // loading-panel highlight: 0 none, 1 left, 2 right
 
     // --- Cockpit night lighting
     uint8_t panel_night_lighting = 0;
@@ -261,6 +264,7 @@ struct AircraftState {
     uint8_t parking_brake_lever_pos = 0;
 
     // --- Indicators
+    uint8_t trim_lamp_test_count = 0;
     uint16_t airbrake_position_threshold = 1000;
     double forward_door_position = 0.0;
     uint8_t forward_door_switch = 0;

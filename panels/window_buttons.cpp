@@ -1,20 +1,71 @@
-// Panel window buttons, the overview strip and panel, and the loading panel.
-//
-// Not built yet: each gauge carries its background image and nothing else.
+// The panel window buttons: sixteen small buttons on the panels that open and close the
+// panel windows. They are drawn only while `panel_buttons_visible` is 1, but their click
+// areas work whether drawn or not. The "close" buttons sit inside the windows they close
+// and perform the same toggle.
+#include "module/elements.h"
 #include "module/gauge_definition.h"
+#include "module/host_services.h"
+#include "module/state.h"
+#include "panels/panel_windows.h"
 #include "sound/sound_bank.h"
 
 namespace zentavio {
 
+void toggle_window(uint32_t window) { send(event::window_toggle, window); }
+void open_window(uint32_t window) { send(event::window_open, window); }
+void close_window(uint32_t window) { send(event::window_close, window); }
+
 namespace {
 
-// The start button's gauge carries the sound bank: it is filled when the gauge is
-// installed (the extra value is the module's instance handle) and emptied when it is
-// killed.
-void start_button_services(int32_t service, uintptr_t extra) {
+MODULE_VAR on_ground = sim_var(var::on_ground);
+
+constexpr uint8_t show_gear_indicator = 0;
+constexpr uint8_t show_doors_indicator = 1;
+constexpr uint8_t show_neither = 2;
+
+}  // namespace
+
+void gear_and_doors_step() {
+    uint8_t& step = state.gear_doors_window_step;
+    if (refresh(on_ground) != 1.0) {
+        close_window(window::gear_indicator);
+        toggle_window(window::doors_indicator);
+        return;
+    }
+    switch (step) {
+        case show_gear_indicator:
+            open_window(window::gear_indicator);
+            close_window(window::doors_indicator);
+            step = show_doors_indicator;
+            break;
+        case show_doors_indicator:
+            close_window(window::gear_indicator);
+            open_window(window::doors_indicator);
+            step = show_neither;
+            break;
+        case show_neither:
+            close_window(window::gear_indicator);
+            close_window(window::doors_indicator);
+            step = show_gear_indicator;
+            break;
+        default:
+            break;
+    }
+}
+
+namespace {
+
+void show_when_buttons_visible(GAUGEHDR& button) { set_shown(button, 0, state.panel_buttons_visible == 1); }
+
+// The start button also carries the sound bank: filled when the gauge is installed (the
+// extra value is the module's instance handle), emptied when it is killed.
+void start_button_services(GAUGEHDR& button, int32_t service, uintptr_t extra) {
     switch (service) {
         case PANEL_SERVICE_PRE_INSTALL:
             sound_bank_install(reinterpret_cast<void*>(extra));
+            break;
+        case PANEL_SERVICE_PRE_UPDATE:
+            show_when_buttons_visible(button);
             break;
         case PANEL_SERVICE_PRE_KILL:
             sound_bank_kill();
@@ -24,27 +75,38 @@ void start_button_services(int32_t service, uintptr_t extra) {
     }
 }
 
+constexpr GAUGE_CALLBACK visibility_only = on_pre_update([](GAUGEHDR& g) { show_when_buttons_visible(g); });
+
+template <class Action>
+constexpr GaugeParts<1, 1> window_button(uint32_t width_mm, int32_t bitmap, PIXBOX box, Action action,
+                                         const char* tooltip, GAUGE_CALLBACK callback = visibility_only) {
+    return {.info = {.width_mm = width_mm, .callback = callback, .tooltip = tooltip},
+            .elements = elements({background(bitmap, transparent | erase | luminous | hidden)}),
+            .areas = areas({area(box, CURSOR_HAND, MOUSE_LEFTSINGLE, action)})};
+}
+
 }  // namespace
 
-ZV_GAUGE(toggle_pan_start, {.width_mm = 70, .callback = on_services([](GAUGEHDR&, int32_t service, uintptr_t extra) { start_button_services(service, extra); })}, elements({background(80, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_clock, {.width_mm = 70, .callback = does_nothing}, elements({background(48, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_gps, {.width_mm = 70, .callback = does_nothing}, elements({background(272, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_ap, {.width_mm = 70, .callback = does_nothing}, elements({background(64, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_geardoors, {.width_mm = 100, .callback = does_nothing}, elements({background(304, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_hyd, {.width_mm = 77, .callback = does_nothing}, elements({background(32, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_hyd2, {.width_mm = 204, .callback = does_nothing}, elements({background(288, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_elec, {.width_mm = 96, .callback = does_nothing}, elements({background(256, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_elec2, {.width_mm = 63, .callback = does_nothing}, elements({background(128, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_up2, {.width_mm = 85, .callback = does_nothing}, elements({background(96, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_up22, {.width_mm = 127, .callback = does_nothing}, elements({background(336, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_up3, {.width_mm = 85, .callback = does_nothing}, elements({background(112, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_up32, {.width_mm = 70, .callback = does_nothing}, elements({background(352, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_ped2, {.width_mm = 78, .callback = does_nothing}, elements({background(320, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_atc_tz, {.width_mm = 118}, elements({background(20832, transparent | hidden)}));
-ZV_GAUGE(toggle_pan_pressu, {.width_mm = 70, .callback = does_nothing}, elements({background(22400, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(toggle_pan_fail, {.width_mm = 70, .callback = does_nothing}, elements({background(27008, transparent | erase | luminous | hidden)}));
-ZV_GAUGE(panel_display, {.width_mm = 1280, .callback = does_nothing}, elements({background(29520)}));
-ZV_GAUGE(panel_overview, {.width_mm = 539, .callback = does_nothing}, elements({background(29536, erase | luminous)}));
-ZV_GAUGE(panload, {.width_mm = 539, .callback = does_nothing}, elements({background(29824, erase | bright)}));
+// clang-format off
+//       gauge                              mm   bitmap  click box          action                                                      tooltip
+ZV_GAUGE(toggle_pan_start,     window_button(70,  80,    {0, 0, 70, 70},  [] { toggle_window(window::start); toggle_window(window::tadg_battery); },
+                                                                                                                                        "display/hide start/TADG/commut bat",
+                                             on_services([](GAUGEHDR& g, int32_t service, uintptr_t extra) { start_button_services(g, service, extra); })));
+ZV_GAUGE(toggle_pan_clock,     window_button(70,  48,    {0, 0, 70, 70},  [] { toggle_window_directly(window::clock); },               "display/hide clock"));
+ZV_GAUGE(toggle_pan_gps,       window_button(70,  272,   {0, 0, 70, 70},  [] { toggle_window_directly(window::gps); },                 "display/hide GPS"));
+ZV_GAUGE(toggle_pan_ap,        window_button(70,  64,    {0, 0, 70, 70},  [] { toggle_window_directly(window::autopilot); },           "display/hide autopilot only"));
+ZV_GAUGE(toggle_pan_geardoors, window_button(100, 304,   {0, 0, 100, 70}, [] { gear_and_doors_step(); },                               "display/hide gear ind./doors ind. panel"));
+ZV_GAUGE(toggle_pan_hyd,       window_button(77,  32,    {0, 0, 77, 70},  [] { toggle_window(window::hydraulic); toggle_window(window::servo); }, "display/hide hydraulic/servo panels"));
+ZV_GAUGE(toggle_pan_hyd2,      window_button(204, 288,   {0, 0, 204, 120},[] { toggle_window(window::hydraulic); toggle_window(window::servo); }, "close hydraulic & servo panels"));
+ZV_GAUGE(toggle_pan_elec,      window_button(96,  256,   {0, 0, 96, 70},  [] { toggle_window_directly(window::electrical); },          "display/hide electrical panel"));
+ZV_GAUGE(toggle_pan_elec2,     window_button(63,  128,   {0, 0, 111, 70}, [] { toggle_window_directly(window::electrical); },          "close electrical panel"));
+ZV_GAUGE(toggle_pan_up2,       window_button(85,  96,    {0, 0, 85, 70},  [] { toggle_window_directly(window::upper2); },              "display/hide Upper2 panel"));
+ZV_GAUGE(toggle_pan_up22,      window_button(127, 336,   {0, 0, 127, 75}, [] { toggle_window_directly(window::upper2); },              "close Upper2 panel"));
+ZV_GAUGE(toggle_pan_up3,       window_button(85,  112,   {0, 0, 85, 70},  [] { toggle_window_directly(window::upper3); },              "display/hide Upper3 panel"));
+ZV_GAUGE(toggle_pan_up32,      window_button(70,  352,   {0, 0, 70, 70},  [] { toggle_window_directly(window::upper3); },              "close Upper3 panel"));
+ZV_GAUGE(toggle_pan_ped2,      window_button(78,  320,   {0, 0, 78, 126}, [] { toggle_window_directly(window::pedestal); },            "close pedestal"));
+ZV_GAUGE(toggle_pan_pressu,    window_button(70,  22400, {0, 0, 70, 70},  [] { toggle_window_directly(window::cabin_pressure); },      "display/hide cabin press panel"));
+ZV_GAUGE(toggle_pan_fail,      window_button(70,  27008, {0, 0, 70, 56},  [] { toggle_window(window::failures); },                     "display/hide failures & easy start panel"));
+// clang-format on
 
 }  // namespace zentavio

@@ -1,11 +1,7 @@
 // Electrical behaviour that only other systems' variables can start (a generator failure
 // is set by the failures panel), with this test in that panel's place: it writes the
 // state block and drives the gauges as the simulator would.
-#include <gtest/gtest.h>
-
-#include "module/elements.h"
-#include "module/gauges.h"
-#include "module/state.h"
+#include "tests/module_fixture.h"
 
 namespace zentavio {
 
@@ -17,30 +13,16 @@ extern GAUGEHDR elec_amp_gen1_tz_gauge;
 
 namespace {
 
-class ElectricalStateTest : public ::testing::Test {
+class ElectricalStateTest : public testing::ModuleTest {
 protected:
     void SetUp() override {
-        state = AircraftState{};
+        ModuleTest::SetUp();
         state.dc_bus_powered = 1;
     }
-    static void pre_update(GAUGEHDR& g) { g.gauge_callback(&g, PANEL_SERVICE_PRE_UPDATE, 0); }
     static void cycle() {
         pre_update(elec_breaker_tz_gauge);
         pre_update(elec_break_reset_tz_gauge);
     }
-    static void click(GAUGEHDR& g, int x, int y) {
-        for (MOUSERECT* r = g.mouse_rect; r->rect_type != MOUSE_RECT_EOL; ++r) {
-            const PIXBOX& b = r->relative_box;
-            if (r->rect_type != MOUSE_RECT_CHILD || x < b.x || x >= b.x + b.width || y < b.y || y >= b.y + b.height) {
-                continue;
-            }
-            PIXPOINT p{x, y};
-            r->mouse_function.function(&p, MOUSE_LEFTSINGLE);
-            return;
-        }
-        FAIL() << "no area at " << x << "," << y;
-    }
-    static bool shown(GAUGEHDR& g, int k) { return !is_hidden(*element(g, k)); }
     static double needle_value(GAUGEHDR& g) {
         auto* n = reinterpret_cast<ELEMENT_NEEDLE*>(element(g, 1));
         return n->update_cb(&n->header);
