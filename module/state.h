@@ -329,4 +329,7 @@ struct AircraftState {
 // The one instance.
 extern AircraftState state;
 
+// A flag is tested as equal to 1: any other value, also one outside the coding, is off.
+constexpr bool is_on(uint8_t flag) { return flag == 1; }
+
 }  // namespace zentavio

@@ -31,8 +31,6 @@ MODULE_VAR sim_panel_lights = sim_var(var::panel_lights);
 MODULE_VAR light_620 = sim_var(var::light_620);
 MODULE_VAR light_622 = sim_var(var::light_622);
 
-bool is_on(uint8_t flag) { return flag == 1; }
-
 void redraw_clock() { send(event::window_toggle, window::clock); }
 
 // A knob click always rewrites the state, also when the lighting is already there.

@@ -24,8 +24,6 @@ constexpr uint8_t converter_2_selected = 2;
 
 constexpr uint8_t top_dc_selector_position = 5;
 
-bool is_on(uint8_t flag) { return flag == 1; }
-
 void run_converters(AircraftState& s) {
     const uint8_t generator_bus = is_on(s.generator_bus_powered) ? 1 : 0;
     const uint8_t standby = is_on(s.converter_2_standby_switch) ? generator_bus : 0;

@@ -37,8 +37,6 @@ GeneratorSide generator_2(AircraftState& s) {
             s.gen2_overheat_test,  s.gen2_trip_lamp_test,     s.gen2_trip_memory};
 }
 
-bool is_on(uint8_t flag) { return flag == 1; }
-
 // --- Breaker panel ------------------------------------------------------------------------
 
 // The guard can be lowered only over a closed breaker; every switch action needs it lifted.

@@ -55,8 +55,6 @@ MODULE_VAR sim_tadg_switch = sim_var(var::sim_tadg_switch);
 MODULE_VAR sim_generator_1_switch = sim_var(var::sim_generator_1_switch);
 MODULE_VAR sim_generator_2_switch = sim_var(var::sim_generator_2_switch);
 
-bool is_on(uint8_t flag) { return flag == 1; }
-
 int32_t time_of_day_whole_seconds() { return to_integer<int32_t>(refresh(time_of_day)); }
 
 // --- Battery --------------------------------------------------------------------------
