@@ -54,6 +54,33 @@ TEST_F(RegistryTest, PublishesEveryGaugeInOrderWithNameWidthAndCallback) {
     }
 }
 
+// A gauge whose system is built has exactly its documented elements, click areas and
+// tooltip; one whose system is not built yet has its background alone.
+TEST_F(RegistryTest, EveryBuiltGaugeHasItsDocumentedChainAreasAndTooltip) {
+    const auto& gauges = host().gauges();
+    for (size_t i = 0; i < gauges.size(); ++i) {
+        const RegistryRow& row = documented_registry[i];
+        SCOPED_TRACE(row.name);
+        const MOUSERECT* r = gauges[i].header->mouse_rect;
+        size_t areas = 0;
+        const char* tooltip = nullptr;
+        for (size_t k = 0; r && r[k].rect_type != MOUSE_RECT_EOL; ++k) {
+            areas += r[k].rect_type == MOUSE_RECT_CHILD;
+            if (r[k].rect_type == MOUSE_RECT_TOOLTIP_TEXT) tooltip = r[k].mouse_function.tooltip_text;
+        }
+        const size_t elements = gauges[i].elements.size() - 1;
+        if (elements == 0 && areas == 0 && !tooltip) continue;  // not built yet
+        EXPECT_EQ(elements, row.elements);
+        EXPECT_EQ(areas, row.click_areas);
+        if (row.tooltip) {
+            ASSERT_NE(tooltip, nullptr);
+            EXPECT_STREQ(tooltip, row.tooltip);
+        } else {
+            EXPECT_EQ(tooltip, nullptr);
+        }
+    }
+}
+
 TEST_F(RegistryTest, EveryHeaderSharesTheSameSevenRoutines) {
     const GAUGEHDR& first = *host().gauges().front().header;
     for (const auto& g : host().gauges()) {
