@@ -502,12 +502,12 @@ void Host::panel_window_toggle(uint32_t id) {
 }
 
 int32_t Host::register_named_variable(const char* name) {
-    const std::string n = name ? name : "";
-    if (trace) trace("register_named_variable \"" + n + "\"");
+    const std::string_view n = name ? name : "";
+    if (trace) trace("register_named_variable \"" + std::string(n) + "\"");
     for (size_t i = 0; i < named_.size(); ++i) {
         if (named_[i].first == n) return static_cast<int32_t>(i + 1);
     }
-    named_.emplace_back(n, 0.0);
+    named_.emplace_back(std::string(n), 0.0);
     return static_cast<int32_t>(named_.size());
 }
 
@@ -546,8 +546,8 @@ std::optional<double> Host::calculator_answer(const std::string& expression) con
 }
 
 void Host::execute_calculator_code(const char* code, double* result) {
-    const std::string expression = code ? code : "";
-    if (trace) trace("execute_calculator_code \"" + expression + "\"");
+    const std::string_view expression = code ? code : "";
+    if (trace) trace("execute_calculator_code \"" + std::string(expression) + "\"");
     auto it = calculator_answers_.find(expression);
     const bool answered = it != calculator_answers_.end();
     if (answered && result) *result = it->second;
@@ -556,9 +556,9 @@ void Host::execute_calculator_code(const char* code, double* result) {
 
 // --- Record ------------------------------------------------------------------------------
 
-void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::string text) {
+void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text) {
     if (!recording_) return;
-    journal_.push_back({cycle_, kind, id, value, std::move(text)});
+    journal_.push_back({cycle_, kind, id, value, std::string(text)});
 }
 
 size_t Host::events_since_mark(uint32_t id, std::optional<uint32_t> value) const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -180,7 +181,7 @@ private:
     const Placement* live_placement(const std::string& name) const;
     void run_one_cycle();
     void apply_pending_window_ops();
-    void record(JournalEntry::Kind kind, uint32_t id, double value, std::string text = {});
+    void record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text = {});
     void update_element(ELEMENT_HEADER& e);
     void refresh_source(MODULE_VAR& var);
 
@@ -193,7 +194,7 @@ private:
     std::vector<PendingWindowOp> pending_;
     std::unordered_map<uint32_t, double> vars_;
     std::vector<std::pair<std::string, double>> named_;  // id = index + 1
-    std::map<std::string, double> calculator_answers_;
+    std::map<std::string, double, std::less<>> calculator_answers_;
     std::vector<JournalEntry> journal_;
     size_t mark_ = 0;
     size_t sound_mark_ = 0;
