@@ -300,12 +300,11 @@ private:
         return s.str();
     }
 
-    // Consecutive cycles of the same event print once, with a count.
-    struct EventRun {
+    // The same line on consecutive cycles prints once, with a count.
+    struct Run {
         uint64_t first_cycle;
         uint64_t last_cycle;
         size_t count;
-        std::string text;
     };
 
     void print_new_journal_entries() {
@@ -316,32 +315,31 @@ private:
             return;
         }
         std::vector<std::pair<uint64_t, std::string>> lines;
-        std::map<std::pair<uint32_t, double>, EventRun> runs;
-        auto close_run = [&](const EventRun& r) {
-            std::string text = r.text;
+        std::map<std::string, Run> runs;
+        auto close_run = [&](const std::string& text, const Run& r) {
+            std::string line = text;
             if (r.count > 1) {
-                text += "  x" + std::to_string(r.count) + " (cycles " + std::to_string(r.first_cycle) + "-" +
-                        std::to_string(r.last_cycle) + ")";
+                line += "  x" + std::to_string(r.count) +
+                        (r.first_cycle == r.last_cycle ? " (cycle " + std::to_string(r.first_cycle) + ")"
+                                                       : " (cycles " + std::to_string(r.first_cycle) + "-" +
+                                                             std::to_string(r.last_cycle) + ")");
             }
-            lines.emplace_back(r.first_cycle, text);
+            lines.emplace_back(r.first_cycle, line);
         };
         for (; printed_ < journal.size(); ++printed_) {
             const JournalEntry& e = journal[printed_];
-            if (e.kind != JournalEntry::Kind::event) {
-                if (auto text = journal_text(e); !text.empty()) lines.emplace_back(e.cycle, text);
-                continue;
-            }
-            const auto key = std::make_pair(e.id, e.value);
-            auto it = runs.find(key);
+            const std::string text = journal_text(e);
+            if (text.empty()) continue;
+            auto it = runs.find(text);
             if (it != runs.end() && e.cycle <= it->second.last_cycle + 1) {
                 it->second.last_cycle = e.cycle;
                 ++it->second.count;
                 continue;
             }
-            if (it != runs.end()) close_run(it->second);
-            runs[key] = EventRun{e.cycle, e.cycle, 1, event_text(e.id, e.value)};
+            if (it != runs.end()) close_run(text, it->second);
+            runs[text] = Run{e.cycle, e.cycle, 1};
         }
-        for (const auto& [key, run] : runs) close_run(run);
+        for (const auto& [text, run] : runs) close_run(text, run);
         add_sound_lines(lines);
         std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [cycle, text] : lines) *options_.timeline << stamp(cycle) << text << "\n";
@@ -384,11 +382,12 @@ private:
             case Kind::window_closed: return "window " + std::to_string(e.id) + window_title(e) + " closed";
             case Kind::window_toggle: return "window toggle requested: " + std::to_string(e.id);
             case Kind::named_written: return "named \"" + e.text + "\" written " + number_text(e.value);
-            case Kind::calculated:
+            case Kind::calculated:  // every cycle for some gauges: only when tracing
+                if (!options_.trace) return "";
                 return "calculator \"" + e.text + "\"" + (e.id ? " -> " + number_text(e.value) : " (no answer)");
             case Kind::gauge_created: return options_.trace ? "gauge " + e.text + " created" : "";
             case Kind::gauge_killed: return options_.trace ? "gauge " + e.text + " killed" : "";
-            case Kind::event: break;
+            case Kind::event: return event_text(e.id, e.value);
         }
         return {};
     }

@@ -117,6 +117,15 @@ TEST(ScenarioRunner, CountsPassedAndFailedChecksAndSaysWhatItSaw) {
     EXPECT_NE(p.timeline.find("FAIL  test.scn:5"), std::string::npos);
 }
 
+TEST(ScenarioRunner, TheTimelinePrintsAnEventRepeatedOnConsecutiveCyclesOnce) {
+    const Played p = play("layout only elec_bus_bat_tz\nmodel off\ncycles 10\nclick elec_bus_bat_tz 60 50\n");
+    EXPECT_NE(p.timeline.find("event 0x102C1 (simulator switch 364 on) value 0  x10 (cycles 0-9)"),
+              std::string::npos)
+        << p.timeline;
+    EXPECT_NE(p.timeline.find("click elec_bus_bat_tz 60 50"), std::string::npos);
+    EXPECT_NE(p.timeline.find("elec_bus_bat_tz: shown 3"), std::string::npos);  // PP.11 lit in the first cycles
+}
+
 TEST(ScenarioRunner, ValueBeforeAnyDrawingIsNotDrawnYet) {
     const Played p = play("layout only testgauge2k\nexpect value testgauge2k 2 0\n");
     EXPECT_EQ(p.outcome.checks_failed, 1u);
