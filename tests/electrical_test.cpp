@@ -482,3 +482,56 @@ TEST_F(ElectricalSoundsTest, AfterTheSoundBankIsKilledSwitchesAreSilent) {
 
 }  // namespace
 }  // namespace zentavio::testing
+
+namespace zentavio::testing {
+namespace {
+
+// Each threshold at the edge and one step past it.
+struct Threshold {
+    const char* name;
+    uint32_t var;
+    double value;
+    bool expect;  // generator on line, or ground power unit available
+};
+
+void PrintTo(const Threshold& t, std::ostream* out) { *out << t.name; }
+
+class GeneratorThresholds : public ElectricsTest, public ::testing::WithParamInterface<Threshold> {};
+
+TEST_P(GeneratorThresholds, AGeneratorComesOnLineAboveTwentyPercent) {
+    host().set_var(GetParam().var, GetParam().value);
+    host().cycles(2);
+    EXPECT_EQ(lit("elec_bus_gen_tz", GetParam().var == 625 ? generator_bus::gene_gauche : generator_bus::gene_droite),
+              GetParam().expect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Electrics, GeneratorThresholds,
+                         ::testing::Values(Threshold{"engine_1_at_20", 625, 20.0, false},
+                                           Threshold{"engine_1_at_20_1", 625, 20.1, true},
+                                           Threshold{"engine_2_at_20", 644, 20.0, false},
+                                           Threshold{"engine_2_at_20_1", 644, 20.1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class GroundPowerThresholds : public ElectricsTest, public ::testing::WithParamInterface<std::vector<Threshold>> {};
+
+TEST_P(GroundPowerThresholds, TheUnitCanBePluggedOnlyLowStillAndWithAnEngineBelowForty) {
+    for (const Threshold& t : GetParam()) host().set_var(t.var, t.value);
+    ask_for_ground_power();
+    host().cycles(2);
+    EXPECT_EQ(lit("elec_ext_pwr_tz", 1), GetParam().back().expect) << GetParam().back().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Electrics, GroundPowerThresholds,
+    ::testing::Values(
+        std::vector<Threshold>{{"both_engines_at_39_9", 625, 39.9, true}, {"both_engines_at_39_9", 644, 39.9, true}},
+        std::vector<Threshold>{{"both_engines_at_40", 625, 40.0, false}, {"both_engines_at_40", 644, 40.0, false}},
+        std::vector<Threshold>{{"rolling_at_2", 551, 2.0, true}},
+        std::vector<Threshold>{{"rolling_at_2_1", 551, 1.0, false}, {"rolling_at_2_1", 552, 1.1, false}},
+        std::vector<Threshold>{{"sliding_at_minus_2", 552, -2.0, true}},
+        std::vector<Threshold>{{"airborne_at_2m", 60, 0.0, true}, {"airborne_at_2m", 614, 2.0, true}},
+        std::vector<Threshold>{{"airborne_at_2_1m", 60, 0.0, false}, {"airborne_at_2_1m", 614, 2.1, false}}),
+    [](const auto& info) { return std::string(info.param.back().name); });
+
+}  // namespace
+}  // namespace zentavio::testing
