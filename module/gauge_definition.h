@@ -2,22 +2,25 @@
 //
 // A gauge is written once, in its system's file:
 //
-//     ZV_GAUGE(elec_mas_sw_tz, {.width_mm = 120, .callback = on_pre_update(master_selector_step)},
+//     ZV_GAUGE(elec_mas_sw_tz,
+//              {.width_mm = 120, .callback = on_pre_update([](GAUGEHDR& g) { show_master_knob(g); })},
 //              elements({
 //                  background(848),
 //                  icon(1056, {35, 26}, transparent | hidden),
 //                  ...
 //              }),
 //              areas({
-//                  area({3, 5, 37, 50}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { select_master(1); }),
+//                  area({3, 5, 37, 50}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { move_switch(state.master_switch_pos, 1); }),
 //                  ...
 //              }));
 //
 // The helpers build the static records the host reads: the gauge header, the elements
 // (root first, then the chain in the order given) with their child lists linked, and
 // the mouse-area list (parent, tooltip, click areas, end of parent, terminator).
-// Callbacks are captureless lambdas or plain functions; small adapters turn them into
-// the host's callback signatures.
+// Callbacks are captureless lambdas (an element callback may take the element; a mouse
+// callback nothing, the flags, or the point and the flags); small adapters turn them
+// into the host's callback signatures. Element k of a gauge is the k-th entry of its
+// `elements` list.
 #pragma once
 
 #include <array>
