@@ -5,6 +5,7 @@
 
 #include "host/panel_config.h"
 #include "tests/cockpit_fixture.h"
+#include "tests/error_cases.h"
 
 namespace zentavio::testing {
 namespace {
@@ -37,11 +38,7 @@ TEST(PanelConfig, ReadsWindowsTitlesIdentsAndGauges) {
 }
 
 TEST(PanelConfig, TellsTheLineOfWhatItCannotRead) {
-    struct Case {
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const ErrorCase cases[] = {
         {"[Window00]\nident=MAIN_PANEL\ngauge00=testgauge2k, 0, 0\n", "line 3"},
         {"[Window00]\nident=ten\n", "line 2"},
         {"[Window00]\nident=-5\n", "line 2"},
@@ -50,15 +47,7 @@ TEST(PanelConfig, TellsTheLineOfWhatItCannotRead) {
         {"[Window00\n", "line 1"},
         {"[Window00]\njust words\n", "line 2"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        try {
-            parse(c.text);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-    }
+    expect_refused<std::runtime_error>(cases, [](const char* text) { parse(text); });
 }
 
 TEST(PanelConfig, ShippedConfigurationPlacesEveryGaugeOnceInItsWindows) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/scenario.h"
+#include "tests/error_cases.h"
 
 namespace zentavio::host::scenario {
 namespace {
@@ -56,11 +57,7 @@ TEST(ScenarioParser, ReadsNumbersStringsAndComments) {
 }
 
 TEST(ScenarioParser, MalformedLinesStopWithFileLineAndReason) {
-    struct Case {
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const testing::ErrorCase cases[] = {
         {"fly away\n", "test.scn:1: unknown command 'fly'"},
         {"cycles 2\nlayout all\n", "test.scn:2: layout must come before"},
         {"set 61 12x\n", "test.scn:1: malformed number"},
@@ -83,15 +80,7 @@ TEST(ScenarioParser, MalformedLinesStopWithFileLineAndReason) {
         {"mark now\n", "unexpected 'now'"},
         {"expect frobnicated 1\n", "unknown check"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        try {
-            parse_text(c.text);
-            ADD_FAILURE() << "accepted";
-        } catch (const Error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-    }
+    testing::expect_refused<Error>(cases, [](const char* text) { parse_text(text); });
 }
 
 TEST(ScenarioRunner, CountsPassedAndFailedChecksAndSaysWhatItSaw) {
@@ -133,11 +122,7 @@ TEST(ScenarioRunner, ValueBeforeAnyDrawingIsNotDrawnYet) {
 }
 
 TEST(ScenarioRunner, LinesThatCannotRunStopTheScenario) {
-    struct Case {
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const testing::ErrorCase cases[] = {
         {"layout only testgauge2k\nclick elec_mas_sw_tz 1 1\n", "test.scn:2: gauge 'elec_mas_sw_tz' is not live"},
         {"cycles 1\nexpect shown no_such_gauge 0\n", "test.scn:2: unknown gauge 'no_such_gauge'"},
         {"layout only testgauge2k\nexpect shown testgauge2k 9\n", "test.scn:2: testgauge2k has no element 9"},
@@ -146,15 +131,7 @@ TEST(ScenarioRunner, LinesThatCannotRunStopTheScenario) {
         {"layout only testgauge2k\ncreate elec_mas_sw_tz\n", "test.scn:2: gauge elec_mas_sw_tz is in no open window"},
         {"layout all\nunload\nclick testgauge2k 1 1\n", "test.scn:3: gauge 'testgauge2k' is not live"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        try {
-            play(c.text);
-            ADD_FAILURE() << "ran";
-        } catch (const Error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-    }
+    testing::expect_refused<Error>(cases, [](const char* text) { play(text); });
 }
 
 TEST(ScenarioRunner, LayoutsDecideWhatIsLive) {
