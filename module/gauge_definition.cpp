@@ -44,53 +44,53 @@ ELEMENT_AXIS make_axis(const Axis& axis) {
     return out;
 }
 
-void build_kind_fields(AnyElement& out, const ElementSpec& spec) {
-    switch (spec.kind) {
+void build_kind_fields(AnyElement& out, const ElementSpec& described) {
+    switch (described.kind) {
         case ELEMENT_KIND_STATIC_IMAGE:
         case ELEMENT_KIND_ICON:
-            out.icon.picture_count = spec.kind == ELEMENT_KIND_ICON ? 1 : 0;
+            out.icon.picture_count = described.kind == ELEMENT_KIND_ICON ? 1 : 0;
             break;
         case ELEMENT_KIND_NEEDLE:
-            out.needle.source_var.id = spec.source_var;
-            out.needle.update_cb = spec.callback;
-            out.needle.nonlinearity = spec.nonlinearity.entries;
-            out.needle.nonlinearity_count = spec.nonlinearity.count;
-            out.needle.max_degrees_per_second = spec.max_degrees_per_second;
+            out.needle.source_var.id = described.source_var;
+            out.needle.update_cb = described.callback;
+            out.needle.nonlinearity = described.nonlinearity.entries;
+            out.needle.nonlinearity_count = described.nonlinearity.count;
+            out.needle.max_degrees_per_second = described.max_degrees_per_second;
             break;
         case ELEMENT_KIND_STRING: {
             ELEMENT_STRING& s = out.string.record;
-            s.size = spec.text.size;
-            s.char_count = spec.text.chars;
-            s.source_var[0].id = spec.source_var;
-            s.fg_color = spec.text.fg_color;
-            s.bg_color = spec.text.bg_color;
-            s.hilite_color = spec.text.hilite_color;
+            s.size = described.text.size;
+            s.char_count = described.text.chars;
+            s.source_var[0].id = described.source_var;
+            s.fg_color = described.text.fg_color;
+            s.bg_color = described.text.bg_color;
+            s.hilite_color = described.text.hilite_color;
             s.font_name = "Courier New";
             s.font_weight = 400;
             s.font_charset = 1;
             s.font_size = 0;
             s.draw_text_flags = 0x25;
-            s.update_cb = spec.callback;
+            s.update_cb = described.callback;
             s.string = out.string.buffer;
             // Room for the characters and the terminator, never more than the buffer.
-            const auto wanted = static_cast<uint32_t>(spec.text.chars > 0 ? spec.text.chars + 1 : 1);
+            const auto wanted = static_cast<uint32_t>(described.text.chars > 0 ? described.text.chars + 1 : 1);
             s.string_capacity = wanted < max_string_bytes ? wanted : max_string_bytes;
             break;
         }
         case ELEMENT_KIND_SLIDER:
-            out.slider.x = make_axis(spec.x);
-            out.slider.y = make_axis(spec.y);
+            out.slider.x = make_axis(described.x);
+            out.slider.y = make_axis(described.y);
             break;
         case ELEMENT_KIND_MOVING_IMAGE:
-            out.moving.x = make_axis(spec.x);
-            out.moving.y = make_axis(spec.y);
+            out.moving.x = make_axis(described.x);
+            out.moving.y = make_axis(described.y);
             break;
         case ELEMENT_KIND_SPRITE:
-            out.sprite.texture_scale_x = spec.texture_scale_x;
-            out.sprite.texture_scale_y = spec.texture_scale_y;
-            out.sprite.x = make_axis(spec.x);
-            out.sprite.y = make_axis(spec.y);
-            out.sprite.rotation = make_axis(spec.rotation);
+            out.sprite.texture_scale_x = described.texture_scale_x;
+            out.sprite.texture_scale_y = described.texture_scale_y;
+            out.sprite.x = make_axis(described.x);
+            out.sprite.y = make_axis(described.y);
+            out.sprite.rotation = make_axis(described.rotation);
             break;
     }
 }
@@ -111,19 +111,19 @@ MOUSERECT mouse_entry(uint32_t kind, PIXBOX box, int32_t cursor, uint32_t help_i
 
 }  // namespace
 
-void build_element(AnyElement& out, const ElementSpec& spec, GAUGEHDR& gauge) {
+void build_element(AnyElement& out, const ElementSpec& described, GAUGEHDR& gauge) {
     out = AnyElement{};
     ELEMENT_HEADER& h = out.header;
-    h.element_type = spec.kind;
-    h.resource_id = spec.bitmap;
-    h.position = spec.position;
-    h.offset = spec.offset;
+    h.element_type = described.kind;
+    h.resource_id = described.bitmap;
+    h.position = described.position;
+    h.offset = described.offset;
     h.gauge_header = &gauge;
     h.next_element = nullptr;
     h.failure_systems = nullptr;
-    h.image_flags = spec.flags;
+    h.image_flags = described.flags;
     h.aux_image_flags = 0;
-    build_kind_fields(out, spec);
+    build_kind_fields(out, described);
 }
 
 void build_header(GAUGEHDR& header, const char* name, const GaugeInfo& info, ELEMENT_HEADER** root,

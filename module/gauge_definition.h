@@ -200,16 +200,16 @@ struct NeedleSpec {
 };
 
 template <class F>
-constexpr ElementSpec needle(int32_t bitmap, NeedleSpec spec, F value) {
+constexpr ElementSpec needle(int32_t bitmap, NeedleSpec described, F value) {
     return {.kind = ELEMENT_KIND_NEEDLE,
             .bitmap = bitmap,
-            .position = spec.pivot,
-            .offset = spec.bitmap_pivot,
-            .flags = spec.flags,
-            .source_var = spec.source_var,
+            .position = described.pivot,
+            .offset = described.bitmap_pivot,
+            .flags = described.flags,
+            .source_var = described.source_var,
             .callback = element_callback(value),
-            .nonlinearity = spec.table,
-            .max_degrees_per_second = spec.max_degrees_per_second};
+            .nonlinearity = described.table,
+            .max_degrees_per_second = described.max_degrees_per_second};
 }
 
 template <class F>
@@ -238,17 +238,17 @@ struct SpriteSpec {
     float texture_scale_y = 1.0f;
 };
 
-constexpr ElementSpec sprite(int32_t bitmap, SpriteSpec spec, Axis x, Axis y, Axis rotation) {
+constexpr ElementSpec sprite(int32_t bitmap, SpriteSpec described, Axis x, Axis y, Axis rotation) {
     return {.kind = ELEMENT_KIND_SPRITE,
             .bitmap = bitmap,
-            .position = spec.at,
-            .offset = spec.texture_centre,
-            .flags = spec.flags,
+            .position = described.at,
+            .offset = described.texture_centre,
+            .flags = described.flags,
             .x = x,
             .y = y,
             .rotation = rotation,
-            .texture_scale_x = spec.texture_scale_x,
-            .texture_scale_y = spec.texture_scale_y};
+            .texture_scale_x = described.texture_scale_x,
+            .texture_scale_y = described.texture_scale_y};
 }
 
 // --- Click areas ----------------------------------------------------------------------
@@ -322,7 +322,7 @@ union AnyElement {
 };
 
 // Fills one element record from its description.
-void build_element(AnyElement& out, const ElementSpec& spec, GAUGEHDR& gauge);
+void build_element(AnyElement& out, const ElementSpec& described, GAUGEHDR& gauge);
 
 // Fills the gauge header's fixed fields (version, name, routines, width, callback).
 void build_header(GAUGEHDR& header, const char* name, const GaugeInfo& info,
@@ -337,8 +337,8 @@ public:
     static_assert(N >= 1, "every gauge has its background image");
 
     GaugeDefinition(GAUGEHDR& header, const char* name, const GaugeInfo& info,
-                    const std::array<ElementSpec, N>& specs, const std::array<AreaSpec, M>& area_specs) {
-        for (size_t i = 0; i < N; ++i) build_element(elements_[i], specs[i], header);
+                    const std::array<ElementSpec, N>& described_elements, const std::array<AreaSpec, M>& area_specs) {
+        for (size_t i = 0; i < N; ++i) build_element(elements_[i], described_elements[i], header);
         link(info.layout);
         root_ = &elements_[0].header;
         build_mouse_list(mouse_.data(), info, area_specs.data(), M);
@@ -371,15 +371,15 @@ private:
 
 template <size_t N, size_t M>
 GaugeDefinition<N, M> define_gauge(GAUGEHDR& header, const char* name, const GaugeInfo& info,
-                                   const std::array<ElementSpec, N>& specs,
+                                   const std::array<ElementSpec, N>& described_elements,
                                    const std::array<AreaSpec, M>& area_specs) {
-    return GaugeDefinition<N, M>(header, name, info, specs, area_specs);
+    return GaugeDefinition<N, M>(header, name, info, described_elements, area_specs);
 }
 
 template <size_t N>
 GaugeDefinition<N, 0> define_gauge(GAUGEHDR& header, const char* name, const GaugeInfo& info,
-                                   const std::array<ElementSpec, N>& specs) {
-    return GaugeDefinition<N, 0>(header, name, info, specs, no_areas);
+                                   const std::array<ElementSpec, N>& described_elements) {
+    return GaugeDefinition<N, 0>(header, name, info, described_elements, no_areas);
 }
 
 // A whole gauge from one helper, for families of gauges built alike (the window buttons).
