@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/stand_in_host.h"
+#include "module/host_services.h"
 
 namespace zentavio::host {
 
@@ -16,13 +17,13 @@ struct SetOnEvent {
     double value;
 };
 constexpr SetOnEvent set_on_event[] = {
-    {0x102C1, 364, 1.0},  // the simulator's own electrical switches
-    {0x102C2, 363, 1.0},
-    {0x102F5, 740, 1.0},
-    {0x1033B, 565, 1.0},
-    {0x1033C, 575, 1.0},
-    {0x10208, 10, 1.0},   // panel lights on
-    {0x10209, 10, 0.0},   // panel lights off
+    {event::sim_avionics_on, var::sim_avionics_switch, 1.0},  // the simulator's own electrical switches
+    {event::sim_battery_on, var::sim_battery_switch, 1.0},
+    {event::sim_tadg_on, var::sim_tadg_switch, 1.0},
+    {event::sim_generator_1_on, var::sim_generator_1_switch, 1.0},
+    {event::sim_generator_2_on, var::sim_generator_2_switch, 1.0},
+    {event::panel_lights_on, var::panel_lights, 1.0},
+    {event::panel_lights_off, var::panel_lights, 0.0},
     {0x101BF, 560, 1.0},  // engine 1 mixture on
     {0x101C3, 560, 0.0},  // engine 1 cut-off
     {0x101C4, 570, 1.0},  // engine 2 mixture on
@@ -37,8 +38,8 @@ struct ToggleOnEvent {
     uint32_t var;
 };
 constexpr ToggleOnEvent toggle_on_event[] = {
-    {0x10348, 620},  // a light switch-over
-    {0x10349, 622},
+    {event::light_620_switch_over, var::light_620},
+    {event::light_622_switch_over, var::light_622},
     {0x100D8, 323},  // parking brake
 };
 
@@ -127,7 +128,7 @@ void AircraftModel::on_event(uint32_t id, uint32_t) {
         case 0x10220: gear_target_ = 16383.0; break;  // gear down
         case 0x10210: spoiler_target_ = 16383.0; break;
         case 0x10211: spoiler_target_ = 0.0; break;
-        case 0x10413: {  // cabin light switch-over
+        case event::cabin_light_switch_over: {
             const double lit = host_.calculator_answer(cabin_light).value_or(0.0);
             host_.answer(cabin_light, lit == 0.0 ? 1.0 : 0.0);
             break;
