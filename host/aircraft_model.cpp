@@ -90,6 +90,8 @@ constexpr double wind_down_pct_s = 4.0;
 constexpr double gear_travel_s = 8.0;
 constexpr double spoiler_travel_s = 2.0;
 constexpr double flap_rate_deg_s = 3.0;
+constexpr uint32_t altitudes_ft[] = {73, 74};  // both follow the vertical speed
+constexpr double feet_per_metre = 3.28084;
 constexpr const char* cabin_light = "(A:Light cabin,bool)";
 
 double move_toward(double value, double target, double max_step) {
@@ -144,6 +146,7 @@ void AircraftModel::step(double seconds) {
     if (!enabled_) return;
     step_engines(seconds);
     step_movements(seconds);
+    step_altitude(seconds);
 }
 
 void AircraftModel::step_engines(double seconds) {
@@ -188,6 +191,15 @@ void AircraftModel::step_movements(double seconds) {
         host_.set_var(flap_angle, move_toward(host_.var(flap_angle), flap_angle_per_notch[std::min<size_t>(notch, 5)],
                                               flap_rate_deg_s * seconds));
     }
+}
+
+// Airborne, the altitude follows the vertical speed (metres per second x 256); on the
+// ground, and in level flight, the scenario's altitude stays as it was set.
+void AircraftModel::step_altitude(double seconds) {
+    if (host_.var(var::on_ground) == 1.0) return;
+    const double climb_ft = host_.var(var::vertical_speed) / 256.0 * feet_per_metre * seconds;
+    if (climb_ft == 0.0 || !std::isfinite(climb_ft)) return;
+    for (uint32_t altitude : altitudes_ft) host_.set_var(altitude, host_.var(altitude) + climb_ft);
 }
 
 }  // namespace zentavio::host

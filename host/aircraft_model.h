@@ -31,6 +31,7 @@ private:
     void step(double seconds);
     void step_engines(double seconds);
     void step_movements(double seconds);
+    void step_altitude(double seconds);
 
     Host& host_;
     bool enabled_ = true;

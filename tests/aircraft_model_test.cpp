@@ -68,12 +68,26 @@ TEST_F(AircraftModelTest, GearMovesOverSecondsAndLeversStayInTheirTravel) {
     EXPECT_EQ(host().var(323), 1.0);
 }
 
+TEST_F(AircraftModelTest, AirborneTheAltitudeFollowsTheVerticalSpeedAndOnTheGroundItStays) {
+    host().set_var(74, 1000.0);
+    host().set_var(73, 1000.0);
+    host().set_var(65, 256.0 * 5.08);  // 1000 ft/min
+    host().wait(60);
+    EXPECT_NEAR(host().var(74), 2000.0, 1e-3);
+    EXPECT_NEAR(host().var(73), 2000.0, 1e-3);
+    host().set_var(60, 1.0);
+    host().wait(10);
+    EXPECT_NEAR(host().var(74), 2000.0, 1e-3);
+}
+
 TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     model_->set_enabled(false);
     send(0x102C1);
     send(0x1021F);
     host().set_var(333, 16383);
+    host().set_var(65, 256.0);
     host().wait(10);
+    EXPECT_EQ(host().var(74), 0.0);
     EXPECT_EQ(host().var(364), 0.0);
     EXPECT_EQ(host().var(333), 16383.0);
     EXPECT_NEAR(host().var(604), 10.0, 1e-9);  // the clocks still run
