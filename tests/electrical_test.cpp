@@ -360,6 +360,40 @@ TEST_F(ElectricsTest, ResetSwitchSpringsBackBeforeItTurnsTheOtherWay) {
     EXPECT_TRUE(lit("elec_break_reset_tz", 3));
 }
 
+TEST_F(ElectricsTest, ResetSwitchSpringsBackFromEitherSide) {
+    host().click("elec_break_reset_tz", 130, 20);  // to side 2: +12
+    host().cycles(11);
+    EXPECT_TRUE(lit("elec_break_reset_tz", 3));
+    host().cycles(1);
+    EXPECT_TRUE(lit("elec_break_reset_tz", 2));  // centred after twelve cycles
+    EXPECT_FALSE(lit("elec_break_reset_tz", 3));
+}
+
+TEST_F(ElectricsTest, GeneratorAmmetersShareTheLoadAndCarryTheTadg) {
+    struct Case {
+        bool engine_1, engine_2, tadg;
+        double gen1_amperes, gen2_amperes;
+    };
+    const Case cases[] = {
+        {true, true, true, 25, 25},  {true, true, false, 13, 13},  {true, false, true, 45, 0},
+        {true, false, false, 26, 0}, {false, true, true, 0, 45},   {false, true, false, 0, 26},
+        {false, false, true, 0, 0},  {false, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "engine 1 " << c.engine_1 << ", engine 2 " << c.engine_2 << ", TADG "
+                                          << c.tadg);
+        load(Layout::only_these({"elec_bus_bat_tz", "elec_bus_gen_tz", "elec_mas_sw_tz", "commut_batt_tz",
+                                 "tadg_sw_tz", "elec_amp_gen1_tz", "elec_amp_gen2_tz"}));
+        parked();
+        engine(1, c.engine_1 ? 60 : 0);
+        engine(2, c.engine_2 ? 60 : 0);
+        if (!c.tadg) tadg_off();
+        host().cycles(3);
+        EXPECT_EQ(needle("elec_amp_gen1_tz"), c.gen1_amperes);
+        EXPECT_EQ(needle("elec_amp_gen2_tz"), c.gen2_amperes);
+    }
+}
+
 TEST_F(ElectricsTest, NoPanelLampLightsWithoutDcPower) {
     host().click("elec_mas_sw_tz", 50, 20);  // COUPE
     host().click("elec_breaker_tz", 60, 100);
@@ -526,6 +560,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         std::vector<Threshold>{{"both_engines_at_39_9", 625, 39.9, true}, {"both_engines_at_39_9", 644, 39.9, true}},
         std::vector<Threshold>{{"both_engines_at_40", 625, 40.0, false}, {"both_engines_at_40", 644, 40.0, false}},
+        std::vector<Threshold>{{"engine_1_alone_at_40", 625, 40.0, true}},
+        std::vector<Threshold>{{"engine_2_alone_at_40", 644, 40.0, true}},
         std::vector<Threshold>{{"rolling_at_2", 551, 2.0, true}},
         std::vector<Threshold>{{"rolling_at_2_1", 551, 1.0, false}, {"rolling_at_2_1", 552, 1.1, false}},
         std::vector<Threshold>{{"sliding_at_minus_2", 552, -2.0, true}},

@@ -58,11 +58,22 @@ TEST_F(LinkageTest, LinkageRecordCarriesTheModuleIdentityAndTheGaugeList) {
     EXPECT_EQ(link.module_version, 0x0900u);
     ASSERT_NE(link.module_init, nullptr);
     ASSERT_NE(link.module_deinit, nullptr);
-    link.module_init();  // do nothing, harmlessly
-    link.module_deinit();
     for (size_t i = 0; i < 213; ++i) EXPECT_NE(link.gauge_header_ptr[i], nullptr) << i;
     EXPECT_EQ(link.gauge_header_ptr[213], nullptr);
     EXPECT_NE(host().import_table().host_table, nullptr);
+}
+
+// The flight lives in the state block from load to unload: the module's own init and
+// deinit routines neither reset it nor call the simulator.
+TEST_F(LinkageTest, InitAndDeinitLeaveTheFlightAndTheSimulatorAlone) {
+    host().click("testgauge2k", 1, 1);  // battery page
+    host().cycles(1);
+    const size_t calls = host().journal().size();
+    host().linkage().module_init();
+    host().linkage().module_deinit();
+    EXPECT_EQ(host().journal().size(), calls);
+    host().cycles(1);
+    EXPECT_EQ(host().value("testgauge2k", 3), 1800.0);  // still the battery page: capacity
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "module/gauges.h"
 #include "module/host_services.h"
 #include "module/linkage.h"
+#include "module/numeric.h"
 #include "module/state.h"
 
 namespace zentavio::testing {
@@ -35,7 +36,7 @@ struct RecordingTable {
             const double value = current()->vars[v->id];
             std::memset(v->var_value.bytes, 0, sizeof v->var_value.bytes);
             if (is_integer_valued(v->id)) {
-                v->var_value.n = static_cast<int32_t>(value);
+                v->var_value.n = to_integer<int32_t>(value);
             } else {
                 v->var_value.d = value;
             }

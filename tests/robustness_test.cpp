@@ -1,7 +1,10 @@
 // Odd simulator values and clicks anywhere never bring the cockpit down: every gauge live,
 // every variable at an extreme, every click area pressed at its corners with every
 // mouse action. Under the sanitizers this also proves no undefined behaviour.
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "host/aircraft_model.h"
 #include "tests/cockpit_fixture.h"
@@ -13,7 +16,10 @@ constexpr uint32_t highest_variable_id = 1000;
 
 class RobustnessTest : public CockpitTest {
 public:
-    void SetUp() override { load(Layout::every_gauge()); }
+    void SetUp() override {
+        load(Layout::every_gauge());
+        remember_image_flags();
+    }
 
     void set_every_variable(double value) {
         for (uint32_t id = 2; id <= highest_variable_id; ++id) {
@@ -22,6 +28,48 @@ public:
         host().set_named("airport_extpwr_connected", value);
         host().answer("(A:Light cabin,bool)", value);
     }
+
+    // The image flags as defined, before any cycle: only the hidden bit may change later.
+    void remember_image_flags() {
+        for (const auto& g : host().gauges()) {
+            for (const ELEMENT_HEADER* e : g.elements) defined_flags_.push_back(e->image_flags);
+        }
+    }
+
+    void expect_drawing_data_intact() {
+        size_t i = 0;
+        for (const auto& g : host().gauges()) {
+            for (size_t k = 0; k < g.elements.size(); ++k, ++i) {
+                EXPECT_EQ(g.elements[k]->image_flags & ~IMAGE_HIDDEN, defined_flags_[i] & ~IMAGE_HIDDEN)
+                    << g.name << " element " << k;
+            }
+        }
+    }
+
+    // Elements that show a simulator variable as it was delivered: their value is the
+    // simulator's, not the module's. (So is a needle's without a callback.)
+    static bool reads_out_the_simulator(const std::string& gauge, size_t k, const ELEMENT_HEADER& e) {
+        if (gauge == "testgauge2k" && k == 2) return true;  // host variable 40, page 0
+        return e.element_type == ELEMENT_KIND_NEEDLE && !reinterpret_cast<const ELEMENT_NEEDLE&>(e).update_cb;
+    }
+
+    // What an element callback returns is drawn: never NaN or infinite, whatever the
+    // simulator delivered.
+    void expect_every_callback_value_finite() {
+        using host::ValueAxis;
+        for (const auto& g : host().gauges()) {
+            for (size_t k = 0; k < g.elements.size(); ++k) {
+                if (reads_out_the_simulator(g.name, k, *g.elements[k])) continue;
+                for (ValueAxis axis : {ValueAxis::value, ValueAxis::x, ValueAxis::y, ValueAxis::rotation}) {
+                    const std::optional<double> v = host().value(g.name, k, axis);
+                    if (!v) continue;
+                    EXPECT_TRUE(std::isfinite(*v)) << g.name << " element " << k << " returned " << *v;
+                }
+            }
+        }
+    }
+
+    std::vector<uint32_t> defined_flags_;
 
     // Every corner and the centre of every click area, with every mouse action.
     void press_everything() {
@@ -54,8 +102,9 @@ TEST_F(RobustnessTest, ExtremeValuesAndClicksEverywhereNeverCrash) {
         host().cycles(3);
         press_everything();
         host().cycles(3);
+        expect_drawing_data_intact();
+        expect_every_callback_value_finite();
     }
-    for (const auto& g : host().gauges()) EXPECT_EQ(g.elements.front()->gauge_header, g.header);
 }
 
 TEST_F(RobustnessTest, TheTimeOfDayJumpingAnywhereKeepsTheBatteryInItsRange) {
