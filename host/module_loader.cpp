@@ -1,5 +1,7 @@
 #include "host/module_loader.h"
 
+#include "host/library_check.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -41,6 +43,7 @@ std::string load_error() {
 }  // namespace
 
 LoadedModule::LoadedModule(const std::string& path) {
+    check_library_file(path);
     handle_ = open_library(path);
     if (!handle_) throw std::runtime_error("cannot load module " + path + ": " + load_error());
     linkage_ = static_cast<GAUGESLINKAGE*>(find_export(handle_, "Linkage"));

@@ -18,6 +18,7 @@ struct GaugePlacement {
     int x = 0;
     int y = 0;
     int width = 0;       // 0: the gauge's default width
+    int line = 0;        // where the file places it
 };
 
 struct PanelWindow {
@@ -31,8 +32,10 @@ struct PanelConfig {
     std::vector<PanelWindow> windows;  // in file order
 };
 
-// Throws std::runtime_error("line N: ...") on a line it cannot read.
+// Throws std::runtime_error("line N: ...") on a line it cannot read, and refuses a file
+// with no window sections or without a main window.
 PanelConfig parse_panel_config(std::istream& in);
+// The same, "path:line: ..." for a file.
 PanelConfig load_panel_config(const std::string& path);
 
 }  // namespace zentavio::host

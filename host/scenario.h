@@ -58,6 +58,9 @@ struct Scenario {
     std::vector<Command> commands;
 };
 
+// The longest line a scenario may hold; a longer one is refused before it is read further.
+inline constexpr size_t longest_line = 65536;
+
 // Throws Error for an unknown command, a malformed number or a misplaced layout line.
 Scenario parse(std::istream& in, const std::string& file);
 Scenario parse_file(const std::string& path);

@@ -1,9 +1,11 @@
 // Reading scenario files: tokens, numbers and the shape of each command.
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
+#include "host/input_text.h"
 #include "host/scenario.h"
 #include "module/host_services.h"
 
@@ -47,18 +49,22 @@ public:
         return tokens_[next_++].text;
     }
 
+    // A value: also nan, inf, -inf and infinity, the extreme values a simulator can deliver.
     double number(const char* what) {
         const std::string t = word(what);
-        if (auto v = parse_number(t)) return *v;
-        fail("malformed number for " + std::string(what) + ": '" + t + "'");
+        const Parsed p = parse_number(t);
+        if (p.out_of_range) fail(std::string(what) + " out of range: " + quote_input(t));
+        if (!p.value) fail("malformed number for " + std::string(what) + ": " + quote_input(t));
+        return *p.value;
     }
 
+    // A count or an index: a whole, finite number within its range.
     int64_t integer(const char* what, int64_t lowest, int64_t highest) {
         const double v = number(what);
-        if (!std::isfinite(v) || v != std::floor(v) || v < static_cast<double>(lowest) ||
-            v > static_cast<double>(highest)) {
-            fail(std::string(what) + " must be a whole number from " + std::to_string(lowest) + " to " +
-                 std::to_string(highest));
+        const std::string range = "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
+        if (!std::isfinite(v) || v != std::floor(v)) fail(std::string(what) + " must be " + range);
+        if (v < static_cast<double>(lowest) || v > static_cast<double>(highest)) {
+            fail(std::string(what) + " out of range: must be " + range);
         }
         return static_cast<int64_t>(v);
     }
@@ -68,29 +74,36 @@ public:
     }
 
     void end() {
-        if (!done()) fail("unexpected '" + peek() + "'");
+        if (!done()) fail("unexpected " + quote_input(peek()));
     }
 
 private:
-    static std::optional<double> parse_number(const std::string& t) {
+    struct Parsed {
+        std::optional<double> value;
+        bool out_of_range = false;
+    };
+
+    static Parsed parse_number(const std::string& t) {
         std::string_view s = t;
         bool negative = false;
         if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
             negative = s[0] == '-';
             s.remove_prefix(1);
         }
-        if (s.empty()) return std::nullopt;
+        if (s.empty()) return {};
         double value = 0.0;
+        std::from_chars_result r{};
         if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
             uint64_t n = 0;
-            auto [end, ec] = std::from_chars(s.data() + 2, s.data() + s.size(), n, 16);
-            if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+            r = std::from_chars(s.data() + 2, s.data() + s.size(), n, 16);
             value = static_cast<double>(n);
         } else {
-            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-            if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+            r = std::from_chars(s.data(), s.data() + s.size(), value);
         }
-        return negative ? -value : value;
+        if (r.ptr != s.data() + s.size()) return {};
+        if (r.ec == std::errc::result_out_of_range) return {.value = std::nullopt, .out_of_range = true};
+        if (r.ec != std::errc{}) return {};
+        return {.value = negative ? -value : value};
     }
 
     const std::string& file_;
@@ -154,21 +167,25 @@ uint32_t mouse_flags(LineReader& r) {
         auto [end, ec] = std::from_chars(w.data() + 2, w.data() + w.size(), flags, 16);
         if (ec == std::errc{} && end == w.data() + w.size() && w.size() > 2) return flags;
     }
-    r.fail("mouse action is left, right, move or 0x<flags>: '" + w + "'");
+    r.fail("mouse action is left, right, move or 0x<flags>: " + quote_input(w));
 }
 
 Layout layout(LineReader& r) {
     const std::string kind = r.word("layout (default, file, all or only)");
     if (kind == "default") return Layout::shipped();
     if (kind == "all") return Layout::every_gauge();
-    if (kind == "file") return Layout::from_file(r.any("panel configuration path"));
+    if (kind == "file") {
+        std::string path = r.any("panel configuration path");
+        if (path.empty()) r.fail("the panel configuration path is empty");
+        return Layout::from_file(std::move(path));
+    }
     if (kind == "only") {
         std::vector<std::string> gauges;
         while (!r.done()) gauges.push_back(r.word("gauge"));
         if (gauges.empty()) r.fail("layout only needs at least one gauge");
         return Layout::only_these(std::move(gauges));
     }
-    r.fail("unknown layout '" + kind + "' (default, file, all or only)");
+    r.fail("unknown layout " + quote_input(kind) + " (default, file, all or only)");
 }
 
 // "<gauge> <k>[:x|:y|:rot]"
@@ -177,7 +194,7 @@ void element_and_axis(LineReader& r, Command& c, bool axis_allowed) {
     std::string k = r.word("element number");
     if (const auto colon = k.find(':'); colon != std::string::npos) {
         const std::string axis = k.substr(colon + 1);
-        if (!axis_allowed) r.fail("no axis here: '" + k + "'");
+        if (!axis_allowed) r.fail("no axis here: " + quote_input(k));
         if (axis == "x") {
             c.axis = ValueAxis::x;
         } else if (axis == "y") {
@@ -185,13 +202,16 @@ void element_and_axis(LineReader& r, Command& c, bool axis_allowed) {
         } else if (axis == "rot") {
             c.axis = ValueAxis::rotation;
         } else {
-            r.fail("axis is :x, :y or :rot: '" + k + "'");
+            r.fail("axis is :x, :y or :rot: " + quote_input(k));
         }
         k.erase(colon);
     }
     size_t n = 0;
     auto [end, ec] = std::from_chars(k.data(), k.data() + k.size(), n);
-    if (ec != std::errc{} || end != k.data() + k.size() || k.empty()) r.fail("malformed element number '" + k + "'");
+    if (ec == std::errc::result_out_of_range) r.fail("element number out of range: " + quote_input(k));
+    if (ec != std::errc{} || end != k.data() + k.size() || k.empty()) {
+        r.fail("malformed element number " + quote_input(k) + " (a whole number from 0)");
+    }
     c.element = n;
 }
 
@@ -203,7 +223,7 @@ Compare comparison(LineReader& r) {
     if (op == "<=") return Compare::le;
     if (op == ">") return Compare::gt;
     if (op == ">=") return Compare::ge;
-    r.fail("comparison is one of = != < <= > >=: '" + op + "'");
+    r.fail("comparison is one of = != < <= > >=: " + quote_input(op));
 }
 
 void optional_count(LineReader& r, Command& c) {
@@ -225,7 +245,8 @@ void parse_expect(LineReader& r, Command& c) {
         if (r.next_is("tol")) {
             r.word("tol");
             c.tolerance = r.number("tolerance");
-            if (!(c.tolerance >= 0.0)) r.fail("tolerance must not be negative");
+            if (!std::isfinite(c.tolerance)) r.fail("the tolerance must be a number, not nan or infinite");
+            if (c.tolerance < 0.0) r.fail("the tolerance must not be negative");
         }
     } else if (what == "text") {
         c.verb = Verb::expect_text;
@@ -244,7 +265,7 @@ void parse_expect(LineReader& r, Command& c) {
         c.verb = Verb::expect_window;
         c.id = r.id("window id");
         const std::string state = r.word("open or closed");
-        if (state != "open" && state != "closed") r.fail("window state is open or closed: '" + state + "'");
+        if (state != "open" && state != "closed") r.fail("window state is open or closed: " + quote_input(state));
         c.on = state == "open";
     } else if (what == "event") {
         c.verb = Verb::expect_event;
@@ -271,14 +292,14 @@ void parse_expect(LineReader& r, Command& c) {
                 known = true;
             }
         }
-        if (!known) r.fail("sound state is played, looping, stopped, loaded or unloaded: '" + state + "'");
+        if (!known) r.fail("sound state is played, looping, stopped, loaded or unloaded: " + quote_input(state));
         if (c.sound != SoundState::loaded && c.sound != SoundState::unloaded) optional_count(r, c);
     } else if (what == "volume") {
         c.verb = Verb::expect_volume;
         c.name = r.word("sound");
         c.number = static_cast<double>(r.integer("volume", -100000, 100000));
     } else {
-        r.fail("unknown check 'expect " + what + "'");
+        r.fail("unknown check: expect " + quote_input(what));
     }
 }
 
@@ -290,7 +311,7 @@ void parse_command(LineReader& r, Command& c) {
     } else if (verb == "model") {
         c.verb = Verb::model;
         const std::string state = r.word("on or off");
-        if (state != "on" && state != "off") r.fail("model is on or off: '" + state + "'");
+        if (state != "on" && state != "off") r.fail("model is on or off: " + quote_input(state));
         c.on = state == "on";
     } else if (verb == "set") {
         c.verb = Verb::set;
@@ -327,16 +348,31 @@ void parse_command(LineReader& r, Command& c) {
     } else if (verb == "wait") {
         c.verb = Verb::wait;
         const double seconds = r.number("seconds");
-        if (!(seconds >= 0.0) || seconds > 1e7) r.fail("seconds must be from 0 to 10000000");
+        if (!(seconds >= 0.0) || seconds > 1e7) r.fail("seconds must be a number from 0 to 10000000");
         c.cycles = std::llround(seconds * cycles_per_second);
     } else if (verb == "mark") {
         c.verb = Verb::mark;
     } else if (verb == "expect") {
         parse_expect(r, c);
     } else {
-        r.fail("unknown command '" + verb + "'");
+        r.fail("unknown command " + quote_input(verb));
     }
     r.end();
+}
+
+// Reads one line into `line`, keeping at most `longest_line` + 1 characters of it, so a
+// hostile line costs no more than that; false at the end of the input.
+bool read_line(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) return false;
+    bool any = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() <= longest_line) line += static_cast<char>(c);
+    }
+    return any;
 }
 
 }  // namespace
@@ -344,8 +380,12 @@ void parse_command(LineReader& r, Command& c) {
 Scenario parse(std::istream& in, const std::string& file) {
     Scenario scenario{file, {}};
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; read_line(in, line);) {
         ++number;
+        if (line.size() > longest_line) {
+            throw Error(file + ":" + std::to_string(number) + ": line longer than " + std::to_string(longest_line) +
+                        " characters");
+        }
         Command c;
         std::vector<Token> tokens = tokenize(line, file, number, c.source);
         if (tokens.empty()) continue;
@@ -361,6 +401,8 @@ Scenario parse(std::istream& in, const std::string& file) {
 }
 
 Scenario parse_file(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw Error(path + ": is a directory, not a scenario file");
     std::ifstream in(path);
     if (!in) throw Error(path + ": cannot open scenario");
     return parse(in, path);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "host/aircraft_model.h"
+#include "host/input_text.h"
 #include "host/scenario.h"
 
 namespace zentavio::host::scenario {
@@ -98,7 +99,7 @@ private:
             const bool names_gauge = c.verb == Verb::kill || c.verb == Verb::create || c.verb == Verb::click ||
                                      c.verb == Verb::expect_shown || c.verb == Verb::expect_hidden ||
                                      c.verb == Verb::expect_value || c.verb == Verb::expect_text;
-            if (names_gauge && !host_->find_gauge(c.name)) fail_line(c, "unknown gauge '" + c.name + "'");
+            if (names_gauge && !host_->find_gauge(c.name)) fail_line(c, "unknown gauge " + quote_input(c.name));
         }
     }
 
@@ -170,7 +171,7 @@ private:
     }
 
     void click(const Command& c) {
-        if (!host_->is_live(c.name)) fail_line(c, "gauge '" + c.name + "' is not live");
+        if (!host_->is_live(c.name)) fail_line(c, "gauge " + quote_input(c.name) + " is not live");
         const bool taken = host_->click(c.name, c.x, c.y, c.mouse_flags);
         note(c.source + (taken ? "" : "  (no click area there)"));
     }

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "host/input_text.h"
 #include "module/host_services.h"
 #include "module/numeric.h"
 
@@ -146,16 +147,27 @@ void Host::load_registry() {
 }
 
 void Host::build_windows(const Layout& layout) {
+    // The module holds one record per gauge: one gauge cannot be placed twice.
+    std::vector<std::string> placed_at(gauges_.size());
+    auto place = [&](Window& w, const GaugeEntry& g, std::string where) {
+        if (!placed_at[g.index].empty()) {
+            throw std::runtime_error("gauge " + g.name + " is placed twice: " + placed_at[g.index] + " and " + where +
+                                     " (the module has one instance of each gauge)");
+        }
+        placed_at[g.index] = std::move(where);
+        w.placements.push_back({&gauges_[g.index], false});
+    };
     if (layout.kind == Layout::Kind::panel_config) {
-        const PanelConfig config =
-            load_panel_config(layout.config_path.empty() ? shipped_panel_config_path() : layout.config_path);
+        const std::string path = layout.config_path.empty() ? shipped_panel_config_path() : layout.config_path;
+        const PanelConfig config = load_panel_config(path);
         for (const PanelWindow& pw : config.windows) {
             Window w{.id = pw.id, .title = pw.title};
             for (const GaugePlacement& gp : pw.gauges) {
                 if (gp.module != "zentavio") continue;  // another module's gauge
+                const std::string where = path + ":" + std::to_string(gp.line);
                 const GaugeEntry* g = find_gauge(gp.gauge);
-                if (!g) throw std::runtime_error("panel configuration names an unknown gauge: " + gp.gauge);
-                w.placements.push_back({&gauges_[g->index], false});
+                if (!g) throw std::runtime_error(where + ": unknown gauge " + quote_input(gp.gauge));
+                place(w, *g, where);
             }
             windows_.push_back(std::move(w));
         }
@@ -168,7 +180,9 @@ void Host::build_windows(const Layout& layout) {
     if (layout.kind == Layout::Kind::all) {
         for (GaugeEntry& g : gauges_) all.placements.push_back({&g, false});
     } else {
-        for (const std::string& name : layout.gauges) all.placements.push_back({&gauges_[gauge(name).index], false});
+        for (size_t i = 0; i < layout.gauges.size(); ++i) {
+            place(all, gauge(layout.gauges[i]), "position " + std::to_string(i + 1) + " of the gauge list");
+        }
     }
     windows_.push_back(std::move(all));
     set_window_open(windows_.back(), true);
@@ -181,7 +195,7 @@ const GaugeEntry* Host::find_gauge(const std::string& name) const {
 
 const GaugeEntry& Host::gauge(const std::string& name) const {
     const GaugeEntry* g = find_gauge(name);
-    if (!g) throw std::invalid_argument("unknown gauge: " + name);
+    if (!g) throw std::invalid_argument("unknown gauge " + quote_input(name));
     return *g;
 }
 

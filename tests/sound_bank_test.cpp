@@ -117,7 +117,11 @@ TEST_F(SoundBankTest, ABufferThatCannotBeLockedIsReleasedAndStaysUnloaded) {
 
 TEST(SoundBankInstalledTwice, TheSecondInstallLetsTheFirstBankGo) {
     // The gauge placed twice: the simulator installs it twice without a kill between.
-    host::Host host(Layout::only_these({"toggle_pan_start", "toggle_pan_start"}));
+    // (The stand-in host refuses a second placement, so the test sends the second
+    // install itself, as the simulator would.)
+    host::Host host(Layout::only_these({"toggle_pan_start"}));
+    GAUGEHDR* gauge = host.gauge("toggle_pan_start").header;
+    gauge->gauge_callback(gauge, PANEL_SERVICE_PRE_INSTALL, reinterpret_cast<uintptr_t>(host.module_handle()));
     host::StandInSoundDevice& device = host.sound_device();
     EXPECT_EQ(device.open_devices(), 1u);
     EXPECT_EQ(device.live_buffers(), sound_count);

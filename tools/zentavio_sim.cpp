@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,7 +34,9 @@ usage:
 
 exit status: 0 all checks passed; 1 a check failed; 2 a scenario could not run.
 
-Scenario files (.scn), one command per line, '#' starts a comment:
+Scenario files (.scn), one command per line (at most 65536 characters), '#' starts a
+comment. Values to set or expect may be nan, inf, -inf or infinity: the extreme values a
+simulator can deliver; counts, element numbers, seconds and tolerances must be finite.
   layout default | file <path> | all | only <gauge>...   (first line, if present)
   model on|off                 set <var-id> <number>       named <name> <number>
   calc "<expression>" <number> open <window-id>            close <window-id>
@@ -89,6 +92,7 @@ std::vector<std::string> scenario_files(const std::vector<std::string>& paths) {
         for (const auto& entry : fs::recursive_directory_iterator(p)) {
             if (entry.is_regular_file() && entry.path().extension() == ".scn") found.push_back(entry.path().string());
         }
+        if (found.empty()) throw std::runtime_error(p + ": no scenario files (*.scn) in this directory");
         std::sort(found.begin(), found.end());
         files.insert(files.end(), found.begin(), found.end());
     }
@@ -98,7 +102,14 @@ std::vector<std::string> scenario_files(const std::vector<std::string>& paths) {
 int check(const std::vector<std::string>& paths) {
     size_t passed = 0, failed = 0;
     bool could_not_run = false;
-    for (const std::string& file : scenario_files(paths)) {
+    std::vector<std::string> files;
+    try {
+        files = scenario_files(paths);
+    } catch (const std::exception& e) {
+        std::cerr << "zentavio-sim: " << e.what() << "\n";
+        return 2;
+    }
+    for (const std::string& file : files) {
         try {
             const scenario::Outcome outcome =
                 scenario::run(scenario::parse_file(file), {.timeline = nullptr, .failures = &std::cout, .trace = false});
