@@ -406,13 +406,17 @@ private:
         if (!options_.timeline) return;
         size_t i = 0;
         for (const GaugeEntry& g : host_->gauges()) {
-            std::string shown, hidden;
+            std::string shown = g.name + ": shown", hidden = g.name + ": hidden";
+            const size_t nothing_shown = shown.size(), nothing_hidden = hidden.size();
             for (size_t k = 0; k < g.elements.size(); ++k, ++i) {
                 const bool now = (g.elements[k]->image_flags & IMAGE_HIDDEN) == 0;
-                if (i < visibility_.size() && now != visibility_[i]) (now ? shown : hidden) += " " + std::to_string(k);
+                if (i >= visibility_.size() || now == visibility_[i]) continue;
+                std::string& list = now ? shown : hidden;
+                list.push_back(' ');
+                list.append(std::to_string(k));
             }
-            if (!shown.empty()) note(g.name + ": shown" + shown);
-            if (!hidden.empty()) note(g.name + ": hidden" + hidden);
+            if (shown.size() > nothing_shown) note(shown);
+            if (hidden.size() > nothing_hidden) note(hidden);
         }
     }
 

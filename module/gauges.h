@@ -314,3 +314,25 @@ struct GAUGESIMPORT {
 static_assert(sizeof(MOUSERECT) == 11 * 4, "a mouse entry is eleven 32-bit words");
 static_assert(sizeof(GAUGESIMPORT) == 4 * 4, "the import table is four 32-bit words");
 #endif
+
+#if defined(_WIN32) && !defined(_WIN64)
+// The product: every record as the simulator's 32-bit process lays it out (Windows
+// alignment: a double is 8-aligned inside a record, unlike i386 Linux). A change that
+// moves a field stops the Windows build here.
+static_assert(offsetof(MOUSERECT, rect_type) == 0 && offsetof(MOUSERECT, relative_box) == 4 &&
+              offsetof(MOUSERECT, cursor) == 20 && offsetof(MOUSERECT, help_id) == 24 &&
+              offsetof(MOUSERECT, mouse_flags) == 28 && offsetof(MOUSERECT, event_id) == 32 &&
+              offsetof(MOUSERECT, mouse_function) == 36 && offsetof(MOUSERECT, api_data) == 40,
+              "the mouse entry's eleven words in their order");
+static_assert(offsetof(GAUGESIMPORT, magic) == 0 && offsetof(GAUGESIMPORT, host_table) == 4 &&
+              offsetof(GAUGESIMPORT, reserved1) == 8 && offsetof(GAUGESIMPORT, reserved2) == 12,
+              "the import table's four words in their order");
+static_assert(sizeof(PIXPOINT) == 8 && sizeof(PIXBOX) == 16 && sizeof(MODULE_VAR_VALUE) == 8);
+static_assert(sizeof(MODULE_VAR) == 32 && alignof(MODULE_VAR) == 8);
+static_assert(sizeof(FAILURE_RECORD) == 8 && sizeof(ELEMENT_HEADER) == 44 && sizeof(ELEMENT_STATIC_IMAGE) == 48);
+static_assert(sizeof(NONLINEARITY) == 24 && sizeof(ELEMENT_NEEDLE) == 112 && sizeof(ELEMENT_STRING) == 200);
+static_assert(sizeof(ELEMENT_AXIS) == 72 && sizeof(ELEMENT_SLIDER) == 200 && sizeof(ELEMENT_ICON) == 96);
+static_assert(sizeof(ELEMENT_MOVING_IMAGE) == 200 && sizeof(ELEMENT_SPRITE) == 280);
+static_assert(sizeof(MOUSE_CALLBACK_SLOT) == 4 && sizeof(GAUGEHDR) == 72 && sizeof(HOST_FUNCTION_TABLE) == 56);
+static_assert(sizeof(GAUGESLINKAGE) == 880);
+#endif

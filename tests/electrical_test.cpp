@@ -5,7 +5,6 @@ namespace zentavio::testing {
 namespace {
 
 constexpr const char* on_batteries = "PP11 BAT-BORD BS1 BS2 PP21 PP22 PP23";
-constexpr const char* everything = "PP11 GEN-BUS GEN>EMERG BAT-BORD BS1 BS2 PP21 PP22 PP23 PP24 PP31 PP32 PP33 PP41 PP42";
 
 TEST_F(ElectricsTest, FromTheFirstCycleTheAircraftRunsOnBatteries) {
     host().cycles(1);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/module_loader.h"
@@ -13,21 +14,36 @@
 namespace zentavio::testing {
 namespace {
 
+// The ELF records of this build's word size: the library is built like the tests.
+struct Elf64 {
+    using Ehdr = Elf64_Ehdr;
+    using Shdr = Elf64_Shdr;
+    using Sym = Elf64_Sym;
+    static int binding(unsigned char info) { return ELF64_ST_BIND(info); }
+};
+struct Elf32 {
+    using Ehdr = Elf32_Ehdr;
+    using Shdr = Elf32_Shdr;
+    using Sym = Elf32_Sym;
+    static int binding(unsigned char info) { return ELF32_ST_BIND(info); }
+};
+using Elf = std::conditional_t<sizeof(void*) == 8, Elf64, Elf32>;
+
 // Names of the symbols the library defines in its dynamic symbol table.
 std::set<std::string> exported_symbols(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < sizeof(Elf64_Ehdr)) return {};
-    const auto* ehdr = reinterpret_cast<const Elf64_Ehdr*>(bytes.data());
-    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(bytes.data() + ehdr->e_shoff);
+    if (bytes.size() < sizeof(Elf::Ehdr)) return {};
+    const auto* ehdr = reinterpret_cast<const Elf::Ehdr*>(bytes.data());
+    const auto* sections = reinterpret_cast<const Elf::Shdr*>(bytes.data() + ehdr->e_shoff);
     std::set<std::string> names;
     for (int i = 0; i < ehdr->e_shnum; ++i) {
         if (sections[i].sh_type != SHT_DYNSYM) continue;
-        const Elf64_Shdr& strtab = sections[sections[i].sh_link];
-        const auto* symbols = reinterpret_cast<const Elf64_Sym*>(bytes.data() + sections[i].sh_offset);
-        const size_t count = sections[i].sh_size / sizeof(Elf64_Sym);
+        const Elf::Shdr& strtab = sections[sections[i].sh_link];
+        const auto* symbols = reinterpret_cast<const Elf::Sym*>(bytes.data() + sections[i].sh_offset);
+        const size_t count = sections[i].sh_size / sizeof(Elf::Sym);
         for (size_t s = 1; s < count; ++s) {
-            const int binding = ELF64_ST_BIND(symbols[s].st_info);
+            const int binding = Elf::binding(symbols[s].st_info);
             if (symbols[s].st_shndx == SHN_UNDEF || binding == STB_LOCAL) continue;
             names.insert(bytes.data() + strtab.sh_offset + symbols[s].st_name);
         }

@@ -41,7 +41,7 @@ protected:
     }
 
     Result sim(const std::string& arguments, const std::string& environment = "") {
-        const std::string command = environment + " " ZV_SIM_PATH " " + arguments + " 2>&1";
+        const std::string command = environment + " " ZV_SIM_COMMAND " " + arguments + " 2>&1";
         Result r;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return r;
