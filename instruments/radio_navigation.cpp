@@ -418,8 +418,8 @@ void dme_pre_update(GAUGEHDR& g, AircraftState& s) {
     roll_dme_wheels(s);
 }
 
-// Beyond 9.999 a wheel is back on 0 (the indicator reads 000 from 1000 miles); a value no
-// wheel position matches (not a number) draws 0 too.
+// Beyond 9.999 a wheel is back on 0 (from 1000 miles the hundreds wheel reads 0: the
+// thousands are not drawn); a value no wheel position matches (not a number) draws 0 too.
 bool beyond_the_wheel(double value) { return !(value >= 0.0) || value > 9.999; }
 
 // A digit wheel stands on k while the value lies in k .. k + hold and rolls on to k + 1
