@@ -17,7 +17,7 @@ HOST_FUNCTION_TABLE* host_table();
 // Ids that deliver a 32-bit integer in the first half of the value field.
 constexpr bool is_integer_valued(uint32_t id) {
     switch (id) {
-        case 43: case 46: case 274: case 276: case 279: case 282: case 288: case 307: case 906:
+        case 43: case 46: case 55: case 274: case 276: case 279: case 282: case 288: case 307: case 906:
             return true;
         default:
             return false;
@@ -62,11 +62,18 @@ void calculate(const char* expression, double& result);
 namespace var {
 inline constexpr uint32_t tick_counter = 1;         // about 18 per second
 inline constexpr uint32_t panel_lights = 10;
+inline constexpr uint32_t dme1_distance_nm = 31;    // negative: no distance received
+inline constexpr uint32_t dme2_distance_nm = 35;
+inline constexpr uint32_t adf1_relative_bearing_deg = 39;
 inline constexpr uint32_t nav1_course_deviation = 40;
 inline constexpr uint32_t nav1_receiver_flags = 46;  // integer
+inline constexpr uint32_t nav2_receiver_flags = 55;  // integer
+inline constexpr uint32_t nav2_relative_bearing_deg = 59;
 inline constexpr uint32_t on_ground = 60;           // 1.0 on the ground
 inline constexpr uint32_t indicated_airspeed_kt = 61;
+inline constexpr uint32_t mach_as_delivered = 64;
 inline constexpr uint32_t vertical_speed = 65;      // metres per second x 256
+inline constexpr uint32_t stall_warning = 67;       // 1.0 = stall
 inline constexpr uint32_t altitude_ft = 74;
 inline constexpr uint32_t pitch_deg = 78;
 inline constexpr uint32_t bank_0_360_deg = 79;
@@ -75,17 +82,22 @@ inline constexpr uint32_t heading_deg = 84;
 inline constexpr uint32_t tadg_input = 85;
 inline constexpr uint32_t autopilot_master = 103;
 inline constexpr uint32_t failure_state = 279;      // integer, 1 = failed
+inline constexpr uint32_t rmi_failure_state = 282;  // integer, 1 = failed
 inline constexpr uint32_t wheel_brakes = 320;
 inline constexpr uint32_t parking_brake = 323;
 inline constexpr uint32_t spoiler_position = 326;
 inline constexpr uint32_t gear_position = 333;
+inline constexpr uint32_t marker_beacon = 354;      // 1.0 outer, 2.0 middle, 3.0 inner
 inline constexpr uint32_t sim_battery_switch = 363;
 inline constexpr uint32_t sim_avionics_switch = 364;
+inline constexpr uint32_t nav1_relative_bearing_deg = 550;
 inline constexpr uint32_t longitudinal_velocity = 551;
 inline constexpr uint32_t lateral_velocity = 552;
 inline constexpr uint32_t throttle_1 = 558;
+inline constexpr uint32_t oil_pressure_1 = 562;
 inline constexpr uint32_t sim_generator_1_switch = 565;
 inline constexpr uint32_t throttle_2 = 568;
+inline constexpr uint32_t oil_pressure_2 = 572;
 inline constexpr uint32_t sim_generator_2_switch = 575;
 inline constexpr uint32_t time_of_day_s = 604;
 inline constexpr uint32_t radio_height_m = 614;

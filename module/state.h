@@ -145,6 +145,38 @@ struct AircraftState {
 
     // --- Radio navigation indicators
     uint32_t selected_heading_deg = 0;
+    uint32_t vor_rmi_selected_heading = 0;
+    uint16_t vor_rmi_knob_angle = 0;
+    uint16_t adf_rmi_knob_angle = 0;
+    double vor_rmi_card_heading = 0.0;
+    double adf_rmi_card_heading = 0.0;
+    double vor_rmi_marker_angle = 0.0;
+    double adf_rmi_marker_angle = 0.0;
+    double vor_rmi_nav1_needle = 0.0;
+    double vor_rmi_nav2_needle = 0.0;
+    double adf_rmi_adf1_needle = 0.0;
+    double adf_rmi_adf2_needle = 0.0;
+    double adf2_radial_rad = 0.0;
+    uint8_t heading_readout_request = 0;
+    uint8_t heading_readout_shown = 0;
+    uint32_t heading_readout_start_tick = 0;
+    uint32_t heading_readout_hundreds = 0;
+    uint32_t heading_readout_tens = 0;
+    uint32_t heading_readout_units = 0;
+    uint32_t heading_readout_wheel_hundreds = 0;  // the digit each wheel drew last
+    uint32_t heading_readout_wheel_tens = 0;
+    uint32_t heading_readout_wheel_units = 0;
+    uint8_t aircond_noise_state = 0;
+    uint32_t aircond_noise_deadline = 0;
+    uint8_t dme_selector = 1;
+    uint8_t dme_flag_in_view = 0;
+    double dme_distance = 0.0;
+    double dme_hundreds = 0.0;
+    double dme_tens = 0.0;
+    double dme_units = 0.0;
+    double dme_wheel_hundreds = 0.0;
+    double dme_wheel_tens = 0.0;
+    double dme_wheel_units = 0.0;
 
     // --- Other flight instruments
     double flap_indicator_left_deg = 0.0;
@@ -316,6 +348,20 @@ struct AircraftState {
     uint8_t hyd_green_level_alarm = 0;
     uint8_t master_warning_source = 0;
     uint8_t overspeed_warning_active = 0;
+    uint8_t servo_lamp_1 = 0;  // 0 off, 1 lit, 2 pressure restored
+    uint8_t servo_lamp_2 = 0;
+    uint8_t stall_lamp = 0;    // each lamp's condition as last evaluated
+    uint8_t overspeed_lamp = 0;
+    uint8_t oil_press_1_lamp = 0;
+    uint8_t oil_press_2_lamp = 0;
+    uint8_t fuel_press_1_lamp = 0;
+    uint8_t fuel_press_2_lamp = 0;
+    uint8_t fuel_temp_left_lamp = 0;
+    uint8_t fuel_temp_right_lamp = 0;
+    uint8_t icing_lamp = 0;
+    uint8_t cabin_altitude_lamp = 0;
+    uint8_t generator_lamp = 0;
+    uint8_t red_brake_lamp = 0;
 
     // --- Failures and easy-start panel
     uint8_t hyd_green_leak_failure = 0;
