@@ -140,7 +140,8 @@ void advance_with_redraw(uint8_t& lamp, uint8_t from, uint8_t to, uint32_t windo
 void step_nozzle_lamp(GAUGEHDR& g, AircraftState& s, const Engine& e, EngineVars& v) {
     uint8_t& lamp = s.*e.nozzle_lamp;
     const bool powered = is_on(s.emergency_battery_bus_powered);
-    if (powered && refresh(v.throttle) > nozzle_open_throttle) {
+    const bool throttle_open = refresh(v.throttle) > nozzle_open_throttle;
+    if (powered && throttle_open) {
         if (lamp < nozzle_lighting) lamp = nozzle_lighting;
     } else if (lamp >= nozzle_lighting) {
         lamp = nozzle_going_dark;

@@ -167,9 +167,13 @@ void stop_off_label(GAUGEHDR& g, AircraftState& s) {
 
 void run_automatic_readout(GAUGEHDR& g, AircraftState& s, uint32_t now) {
     stop_off_label(g, s);
-    if (s.throttle_readout_trigger == 1 && !is_on(s.throttle_readout_running)) {
+    // A movement seen on the cycle the readout was switched back on finds the trigger
+    // already at 1 and raises it to 2 with no timer running: that starts the timer too,
+    // or the readout would never show again.
+    if (s.throttle_readout_trigger >= 1 && !is_on(s.throttle_readout_running)) {
         s.throttle_readout_running = 1;
         s.throttle_readout_deadline = now + readout_ticks;
+        s.throttle_readout_trigger = 1;
     }
     if (s.throttle_readout_trigger == 2 && is_on(s.throttle_readout_running)) {
         s.throttle_readout_deadline = now + readout_ticks;
