@@ -111,7 +111,7 @@ AircraftModel::~AircraftModel() {
     host_.on_cycle_end = nullptr;
 }
 
-void AircraftModel::on_event(uint32_t id, uint32_t) {
+void AircraftModel::on_event(uint32_t id, uint32_t value) {
     if (!enabled_) return;
     for (const SetOnEvent& e : set_on_event) {
         if (e.event == id) host_.set_var(e.var, e.value);
@@ -140,11 +140,13 @@ void AircraftModel::on_event(uint32_t id, uint32_t) {
     if (id == 0x1021F || id == 0x10220) gear_moving_ = true;
     if (id == 0x10210 || id == 0x10211) spoilers_moving_ = true;
     if (id == 0x100DE || id == 0x100DF) flaps_moving_ = true;
+    engine_instruments_.on_event(host_, id, value);
 }
 
 void AircraftModel::step(double seconds) {
     if (!enabled_) return;
     step_engines(seconds);
+    engine_instruments_.step(host_, {engine_lit(0), engine_lit(1)}, seconds);
     step_movements(seconds);
     step_altitude(seconds);
 }

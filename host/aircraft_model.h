@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "host/aircraft_model_engine_instruments.h"
 
 namespace zentavio::host {
 
@@ -20,6 +23,9 @@ public:
 
     void set_enabled(bool on) { enabled_ = on; }
     bool enabled() const { return enabled_; }
+
+    // Engine 0 or 1 burns fuel (lit off and not shut down).
+    bool engine_lit(size_t engine) const { return engine < engines_.size() && engines_[engine].running; }
 
 private:
     struct EngineState {
@@ -43,6 +49,7 @@ private:
     bool flaps_moving_ = false;
     double gear_target_ = 16383.0;
     double spoiler_target_ = 0.0;
+    EngineInstrumentsModel engine_instruments_;
 };
 
 }  // namespace zentavio::host

@@ -49,6 +49,9 @@ constexpr EventName event_names[] = {
     {0x100D8, "parking brake toggle"},
     {0x10305, "simulator hydraulic failure toggle"},
     {0x100B4, "NAV 1 course"},
+    // Engine fire protection
+    {0x1011C, "engine 1 throttle set"},
+    {0x1030A, "engine 2 failure toggle"},
 };
 
 }  // namespace

@@ -127,6 +127,10 @@ inline constexpr uint32_t panel_lights_off = 0x10209;
 inline constexpr uint32_t light_620_switch_over = 0x10348;
 inline constexpr uint32_t light_622_switch_over = 0x10349;
 inline constexpr uint32_t cabin_light_switch_over = 0x10413;
+// Engine fire: the burning engine's throttle is held, the extinguished engine failed.
+inline constexpr uint32_t engine_1_throttle_set = 0x1011C;   // value: host units, variable 128
+inline constexpr uint32_t engine_1_failure_toggle = 0x10309;  // host variable 564
+inline constexpr uint32_t engine_2_failure_toggle = 0x1030A;  // host variable 574
 }  // namespace event
 
 namespace window {

@@ -222,14 +222,52 @@ struct AircraftState {
     uint8_t hp_cock_open_1 = 1;
     uint8_t hp_cock_open_2 = 1;
     uint8_t lp_cock_open_1 = 1;
+    uint8_t lp_cock_open_2 = 1;
 
     // --- Engine instruments
     uint8_t synchro_switch_on = 0;
+    double rpm_1_shown = 0.0;
+    double rpm_2_shown = 0.0;
+    double rpm_1_hundreds = 0.0;
+    double rpm_2_hundreds = 0.0;
+    double egt_1_shown = 0.0;
+    double egt_2_shown = 0.0;
+    double fuel_flow_1_shown = 0.0;
+    double fuel_flow_2_shown = 0.0;
+    double oil_pressure_1_shown = 0.0;
+    double oil_pressure_2_shown = 0.0;
+    double oil_temp_1_shown = 15.0;
+    double oil_temp_2_shown = 15.0;
+    uint8_t nozzle_lamp_1_state = 0;  // 0..5, lit in 3..5
+    uint8_t nozzle_lamp_2_state = 0;
+    uint8_t synchro_selector = 90;    // 150, 90 (off) or 20
+    int32_t synchro_speed_diff = 0;
+    uint8_t synchro_half_period = 0;  // ticks
+    int32_t synchro_phase_tick = 0;
+    uint8_t synchro_cycle_state = 0;  // 0 idle or handed over, 1 lit, 2 dark
+    uint8_t synchro_cycle_phase = 0;  // the same, on the alternate periods
+    uint8_t jpt_regulator_switch = 1; // 1 up, 0 down
 
     // --- Fire protection
     uint8_t engine_1_fire = 0;
-    uint8_t engine_1_fire_state = 0;
+    uint8_t engine_1_fire_state = 0;  // 0 none, 1 burning, 3 extinguished
     uint8_t engine_2_fire = 0;
+    uint8_t extinguisher_1_fired = 0;
+    uint8_t extinguisher_2_fired = 0;
+    int32_t fire_throttle_1_target = 0;  // host throttle units
+    uint8_t fire_lamp_1_lit = 0;
+    uint8_t fire_lamp_2_lit = 0;
+    int32_t throttle_digits_1[3] = {0, 0, 0};  // hundreds, tens, units of the throttle in percent
+    int32_t throttle_digits_2[3] = {0, 0, 0};
+    uint8_t throttle_readout_mode = 0;  // 0 automatic, 2 being switched off, 1 off
+    uint8_t throttle_readout_trigger = 0;  // 0, 1 movement seen, 2 seen again while shown
+    uint8_t throttle_readout_running = 0;
+    uint32_t throttle_readout_deadline = 0;  // ticks
+    uint8_t throttle_sample_phase = 0;  // 0 store, 1 compare
+    int32_t throttle_stored_pct[2] = {0, 0};
+    int32_t throttle_read_pct[2] = {0, 0};
+    uint8_t throttle_off_label_running = 0;
+    uint32_t throttle_off_label_deadline = 0;  // ticks
 
     // --- Fuel feed
     uint8_t aux_emergency_pump_1_switch = 1;
@@ -252,6 +290,38 @@ struct AircraftState {
     // --- Fuel quantity
     double main_tank_1_kg = 200.0;
     double main_tank_2_kg = 200.0;
+    double fuel_main_1_litres = 0.0;
+    double fuel_main_2_litres = 0.0;
+    double fuel_main_1_shown = 0.0;  // kg
+    double fuel_main_2_shown = 0.0;
+    uint8_t fuel_main_1_test = 0;
+    uint8_t fuel_main_2_test = 0;
+    uint8_t fuel_main_1_test_phase = 0;  // 0 sweeping up, 1 sweeping down
+    uint8_t fuel_main_2_test_phase = 0;
+    double fuel_aux_1_litres = 0.0;  // tenths of a litre
+    double fuel_aux_2_litres = 0.0;
+    double fuel_aux_1_value = 0.0;  // tenths of a kg
+    double fuel_aux_2_value = 0.0;
+    double fuel_aux_1_shown = 0.0;
+    double fuel_aux_2_shown = 0.0;
+    uint8_t fuel_aux_1_test = 0;
+    uint8_t fuel_aux_2_test = 0;
+    uint8_t fuel_aux_1_test_phase = 0;
+    uint8_t fuel_aux_2_test_phase = 0;
+    double fuel_used_1_kg = 0.0;
+    double fuel_used_2_kg = 0.0;
+    double fuel_used_1_next_time = 0.0;  // host clock, s
+    double fuel_used_2_next_time = 0.0;
+    uint8_t fuel_used_1_armed = 0;
+    uint8_t fuel_used_2_armed = 0;
+    uint8_t fuel_used_1_reset = 0;
+    uint8_t fuel_used_2_reset = 0;
+    uint8_t fuel_used_1_knob_timer = 0;  // cycles
+    uint8_t fuel_used_2_knob_timer = 0;
+    double fuel_used_1_places[5] = {0, 0, 0, 0, 0};  // units .. ten-thousands
+    double fuel_used_2_places[5] = {0, 0, 0, 0, 0};
+    double fuel_used_1_drums[5] = {0, 0, 0, 0, 0};
+    double fuel_used_2_drums[5] = {0, 0, 0, 0, 0};
 
     // --- Fuel heating
     uint8_t fuel_heat_left_a = 0;
@@ -260,6 +330,10 @@ struct AircraftState {
     uint8_t fuel_heat_right_b = 0;
     float fuel_temperature_left = 15.0f;
     float fuel_temperature_right = 15.0f;
+    double fuel_temp_1_shown = -80.0;
+    double fuel_temp_2_shown = -80.0;
+    int8_t fuel_heater_1_switch = 0;  // -1 closed, 0 auto, 1..10 open (cycles left)
+    int8_t fuel_heater_2_switch = 0;
 
     // --- Hydraulic circuits
     uint8_t hyd_blue_low_level = 0;

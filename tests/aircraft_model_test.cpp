@@ -80,16 +80,82 @@ TEST_F(AircraftModelTest, AirborneTheAltitudeFollowsTheVerticalSpeedAndOnTheGrou
     EXPECT_NEAR(host().var(74), 2000.0, 1e-3);
 }
 
+double rankine(double celsius) { return celsius * 1.8 + 491.67; }
+
+TEST_F(AircraftModelTest, ALitEngineReportsItsInstrumentsAndBurnsFromTheSelectedTank) {
+    host().set_var(307, 2);  // engine 1 feeds from the left main tank
+    host().set_var(306, 6.7);
+    host().set_var(292, 1000);
+    host().set_var(291, 8388608);
+    host().set_var(571, rankine(40));  // set by the scenario: not parked
+    host().cycles(1);
+    EXPECT_EQ(host().var(567), rankine(15));  // parked
+    EXPECT_EQ(host().var(561), rankine(15));
+    EXPECT_EQ(host().var(571), rankine(40) - 0.05);  // towards 15 degrees by 0.05 a cycle
+    EXPECT_EQ(host().var(638), 0.0);
+    EXPECT_EQ(host().var(291), 8388608);
+
+    send(0x101BF);  // mixture on, then the starter until the engine runs on its own
+    for (int i = 0; i < 18 * 15 && host().var(625) < 40.0; ++i) {
+        send(0x102FC);
+        host().cycles(1);
+    }
+    host().wait(60);
+    EXPECT_EQ(host().var(638), 800.0);
+    EXPECT_EQ(host().var(562), 2400 + 40 * 60.0);
+    EXPECT_NEAR(host().var(567), rankine(300 + 4 * 60.0), 1e-9);
+    EXPECT_EQ(host().named("leftTurbineRPM"), 60 * 90.0);
+    EXPECT_EQ(host().var(657), 0.0);
+    EXPECT_EQ(host().var(572), 0.0);  // engine 2 below 20 %
+    const double level = host().var(291);
+    host().cycles(1);
+    EXPECT_NEAR(level - host().var(291), 800.0 / 64800 / (6.7 * 1000) * 8388608, 1e-6);
+
+    send(0x10309);  // failed: no fuel
+    host().cycles(1);
+    EXPECT_EQ(host().var(564), 1.0);
+    EXPECT_EQ(host().var(638), 0.0);
+    const double failed_level = host().var(291);
+    host().cycles(1);
+    EXPECT_EQ(host().var(291), failed_level);
+    EXPECT_LT(host().var(567), rankine(300 + 4 * 60.0));
+}
+
+TEST_F(AircraftModelTest, ThrottleAndFailureEventsOfTheFireProtection) {
+    host().trigger_key_event(0x10309, 7);  // toggles whatever the value
+    EXPECT_EQ(host().var(564), 1.0);
+    host().trigger_key_event(0x10309, 0);
+    EXPECT_EQ(host().var(564), 0.0);
+    send(0x1030A);
+    EXPECT_EQ(host().var(574), 1.0);
+
+    host().trigger_key_event(0x1011C, 5600);
+    EXPECT_EQ(host().var(128), 5600.0);
+    EXPECT_EQ(host().var(558), 5600.0 / 16383);
+    send(0x101B1);  // engine 2 throttle up
+    EXPECT_EQ(host().var(163), host().var(568) * 16383);
+    EXPECT_GT(host().var(163), 0.0);
+    send(0x101AF);  // engine 1 to idle
+    EXPECT_EQ(host().var(128), 0.0);
+
+    host().cycles(18);
+    EXPECT_NEAR(host().var(607), 1.0, 1e-9);  // the running clock
+}
+
 TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     model_->set_enabled(false);
     send(0x102C1);
     send(0x1021F);
+    send(0x10309);
     host().set_var(333, 16383);
     host().set_var(65, 256.0);
     host().wait(10);
     EXPECT_EQ(host().var(74), 0.0);
     EXPECT_EQ(host().var(364), 0.0);
     EXPECT_EQ(host().var(333), 16383.0);
+    EXPECT_EQ(host().var(564), 0.0);
+    EXPECT_EQ(host().var(567), 0.0);
+    EXPECT_EQ(host().var(607), 0.0);
     EXPECT_NEAR(host().var(604), 10.0, 1e-9);  // the clocks still run
 }
 
