@@ -111,8 +111,9 @@ AircraftModel::~AircraftModel() {
     host_.on_cycle_end = nullptr;
 }
 
-void AircraftModel::on_event(uint32_t id, uint32_t) {
+void AircraftModel::on_event(uint32_t id, uint32_t value) {
     if (!enabled_) return;
+    apply_autopilot_event(autopilot_, host_, id, value);
     for (const SetOnEvent& e : set_on_event) {
         if (e.event == id) host_.set_var(e.var, e.value);
     }
@@ -146,6 +147,7 @@ void AircraftModel::step(double seconds) {
     if (!enabled_) return;
     step_engines(seconds);
     step_movements(seconds);
+    fly_by_autopilot(autopilot_, host_, seconds);
     step_altitude(seconds);
 }
 

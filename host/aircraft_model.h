@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "host/aircraft_model_autopilot.h"
+
 namespace zentavio::host {
 
 class Host;
@@ -43,6 +45,7 @@ private:
     bool flaps_moving_ = false;
     double gear_target_ = 16383.0;
     double spoiler_target_ = 0.0;
+    SimulatedAutopilot autopilot_;
 };
 
 }  // namespace zentavio::host
