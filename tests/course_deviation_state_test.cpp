@@ -1,5 +1,7 @@
 // The course deviation indicator's supplies from systems built beside it (the VOR 1 box,
 // the night lighting), with this test writing the state block in their place.
+#include <utility>
+
 #include "tests/module_fixture.h"
 
 namespace zentavio {
@@ -73,6 +75,15 @@ TEST_F(CourseDeviationStateTest, AFailedPointerStopsTheSlewAndByNightTheNightKno
     EXPECT_TRUE(shown(pdi_tz_gauge, 15));
     EXPECT_FALSE(shown(pdi_tz_gauge, 12));
     EXPECT_FALSE(shown(pdi_tz_gauge, 13));
+}
+
+TEST_F(CourseDeviationStateTest, TheReciprocalOf180Is360) {
+    const std::pair<double, uint32_t> cases[] = {{180.0, 360u}, {180.5, 0u}, {179.5, 359u}, {359.0, 179u}};
+    for (const auto& [course, reciprocal] : cases) {
+        steer(0.0, course);
+        cycles(1);
+        EXPECT_EQ(state.pdi_reciprocal_course, reciprocal) << course;
+    }
 }
 
 }  // namespace
