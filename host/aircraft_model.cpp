@@ -113,6 +113,7 @@ AircraftModel::~AircraftModel() {
 
 void AircraftModel::on_event(uint32_t id, uint32_t value) {
     if (!enabled_) return;
+    apply_autopilot_event(autopilot_, host_, id, value);
     for (const SetOnEvent& e : set_on_event) {
         if (e.event == id) host_.set_var(e.var, e.value);
     }
@@ -148,6 +149,7 @@ void AircraftModel::step(double seconds) {
     step_engines(seconds);
     engine_instruments_.step(host_, {engine_lit(0), engine_lit(1)}, seconds);
     step_movements(seconds);
+    fly_by_autopilot(autopilot_, host_, seconds);
     step_altitude(seconds);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "host/aircraft_model_engine_instruments.h"
+#include "host/aircraft_model_autopilot.h"
 
 namespace zentavio::host {
 
@@ -50,6 +51,7 @@ private:
     double gear_target_ = 16383.0;
     double spoiler_target_ = 0.0;
     EngineInstrumentsModel engine_instruments_;
+    SimulatedAutopilot autopilot_;
 };
 
 }  // namespace zentavio::host

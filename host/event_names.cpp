@@ -52,6 +52,30 @@ constexpr EventName event_names[] = {
     // Engine fire protection
     {0x1011C, "engine 1 throttle set"},
     {0x1030A, "engine 2 failure toggle"},
+    // Autopilot
+    {0x10100, "autopilot master on"},
+    {0x100FF, "autopilot master off"},
+    {0x10111, "wing leveller on"},
+    {0x10119, "wing leveller off"},
+    {0x1010F, "heading hold on"},
+    {0x10117, "heading hold off"},
+    {0x10113, "NAV1 hold on"},
+    {0x1011B, "NAV1 hold off"},
+    {0x1010D, "localizer hold on"},
+    {0x10115, "localizer hold off"},
+    {0x10116, "approach hold off"},
+    {0x100BE, "altitude hold"},
+    {0x101FA, "heading reference"},
+    {0x101F4, "vertical-speed reference"},
+    {0x1024C, "altitude reference"},
+    {0x1009E, "elevator set"},
+    {0x1009F, "aileron set"},
+    {0x100A0, "rudder set"},
+    {0x10048, "elevator step down"},
+    {0x10050, "elevator step up"},
+    {0x101A1, "second autopilot box engaged"},
+    {0x101A0, "second autopilot box disengaged"},
+    {0x1022E, "autopilot ready switch off"},
 };
 
 }  // namespace

@@ -68,10 +68,11 @@ constexpr Rmi adf_rmi{&AircraftState::selected_heading_deg,
 constexpr int warning_flag = 5;
 
 // The marker may pass 360 (up to 719); the host draws it modulo a turn. It freezes
-// without AC bus 1 or the TADG supply. Returns the heading read.
+// without AC bus 1 or the TADG supply, and on a heading that is not a number. Returns
+// the heading read.
 double turn_heading_marker(AircraftState& s, const Rmi& rmi) {
     const double now = refresh(heading);
-    if (is_on(s.ac_bus_1_powered) && is_on(s.tadg_supply_on)) {
+    if (is_on(s.ac_bus_1_powered) && is_on(s.tadg_supply_on) && std::isfinite(now)) {
         s.*rmi.marker_angle = s.*rmi.selected_heading + (360.0 - now);
     }
     return now;
@@ -86,7 +87,9 @@ void show_warning_flag(GAUGEHDR& g, const AircraftState& s) {
 
 // The card freezes without the AC instrument bus or the TADG supply.
 void turn_card(AircraftState& s, const Rmi& rmi, double heading_read) {
-    if (is_on(s.ac_instrument_bus_powered) && is_on(s.tadg_supply_on)) s.*rmi.card_heading = heading_read;
+    if (is_on(s.ac_instrument_bus_powered) && is_on(s.tadg_supply_on) && std::isfinite(heading_read)) {
+        s.*rmi.card_heading = heading_read;
+    }
 }
 
 // The needle images point to the right (relative bearing 90) at angle 0; a needle whose

@@ -107,6 +107,25 @@ inline constexpr uint32_t turbine_speed_1 = 625;
 inline constexpr uint32_t turbine_speed_2 = 644;
 inline constexpr uint32_t sim_tadg_switch = 740;
 inline constexpr uint32_t flap_angle_deg = 907;
+// Autopilot and NAV 1.
+inline constexpr uint32_t nav1_glideslope_deviation = 41;
+inline constexpr uint32_t nav1_to_from = 43;             // integer: 1 TO, 2 FROM
+inline constexpr uint32_t nav1_glideslope_received = 44;
+inline constexpr uint32_t nav1_course_deg = 45;
+inline constexpr uint32_t nav1_signal_strength = 49;
+inline constexpr uint32_t inclinometer_ball = 69;       // -127..127
+inline constexpr uint32_t wing_leveller = 104;
+inline constexpr uint32_t nav1_hold = 105;
+inline constexpr uint32_t heading_hold = 106;
+inline constexpr uint32_t altitude_hold = 108;
+inline constexpr uint32_t glideslope_hold = 111;
+inline constexpr uint32_t approach_hold = 112;
+inline constexpr uint32_t airspeed_hold = 115;
+inline constexpr uint32_t aileron_position = 313;
+inline constexpr uint32_t rudder_position = 316;
+inline constexpr uint32_t elevator_position = 317;
+inline constexpr uint32_t pointer_failure_state = 282;  // integer, 0 = not failed
+inline constexpr uint32_t loc_vor_uses_nav1_hold = 848;
 }  // namespace var
 
 namespace event {
@@ -131,6 +150,30 @@ inline constexpr uint32_t cabin_light_switch_over = 0x10413;
 inline constexpr uint32_t engine_1_throttle_set = 0x1011C;   // value: host units, variable 128
 inline constexpr uint32_t engine_1_failure_toggle = 0x10309;  // host variable 564
 inline constexpr uint32_t engine_2_failure_toggle = 0x1030A;  // host variable 574
+// The simulator's autopilot: master, modes and references.
+inline constexpr uint32_t autopilot_master_on = 0x10100;   // host variable 103
+inline constexpr uint32_t autopilot_master_off = 0x100FF;
+inline constexpr uint32_t wing_leveller_on = 0x10111;      // host variable 104
+inline constexpr uint32_t wing_leveller_off = 0x10119;
+inline constexpr uint32_t nav1_hold_on = 0x10113;          // host variable 105
+inline constexpr uint32_t nav1_hold_off = 0x1011B;
+inline constexpr uint32_t localizer_hold_on = 0x1010D;
+inline constexpr uint32_t localizer_hold_off = 0x10115;
+inline constexpr uint32_t heading_hold_on = 0x1010F;       // host variable 106
+inline constexpr uint32_t heading_hold_off = 0x10117;
+inline constexpr uint32_t approach_hold_off = 0x10116;     // host variables 111 and 112
+inline constexpr uint32_t altitude_hold_on = 0x100BE;      // host variable 108
+inline constexpr uint32_t heading_reference = 0x101FA;     // value: degrees
+inline constexpr uint32_t vertical_speed_reference = 0x101F4;  // value: ft/min
+inline constexpr uint32_t altitude_reference = 0x1024C;    // value: ft
+inline constexpr uint32_t elevator_set = 0x1009E;          // value: elevator-axis units
+inline constexpr uint32_t aileron_set = 0x1009F;
+inline constexpr uint32_t rudder_set = 0x100A0;
+inline constexpr uint32_t elevator_step_down = 0x10048;
+inline constexpr uint32_t elevator_step_up = 0x10050;
+inline constexpr uint32_t second_box_engaged = 0x101A1;
+inline constexpr uint32_t second_box_disengaged = 0x101A0;
+inline constexpr uint32_t nav1_course = 0x100B4;           // value: whole degrees 0..359
 }  // namespace event
 
 namespace window {

@@ -139,6 +139,23 @@ struct AircraftState {
     // --- Course deviation indicator
     uint8_t nav_glideslope_available = 0;
     uint8_t nav_localizer_tuned = 0;
+    uint8_t pdi_pointer_mode = 1;  // 1 course, 2 reciprocal, 3 slewing to the course, 4 to the reciprocal
+    int32_t pdi_course_deg = 0;
+    uint32_t pdi_reciprocal_course = 0;
+    uint32_t pdi_pointer_angle = 0;
+    uint16_t pdi_slewing = 0;  // 360 while the pointer slews
+    uint16_t pdi_course_knob_angle = 0;
+    int32_t pdi_course_wrap = 0;  // the course a 10 degree step across north reaches
+    double pdi_glideslope_pointer = 0.0;
+    double pdi_lateral_deviation = 0.0;
+    uint8_t pdi_glideslope_flag = 0;
+    uint8_t pdi_nav_flag = 0;
+    uint32_t pdi_digit_hundreds = 0;
+    uint32_t pdi_digit_tens = 0;
+    double pdi_digit_units = 0.0;
+    double pdi_wheel_hundreds = 0.0;
+    double pdi_wheel_tens = 0.0;
+    double pdi_wheel_units = 0.0;
 
     // --- Altimeters
     uint8_t radio_altimeter_switch_on = 0;
@@ -186,6 +203,35 @@ struct AircraftState {
     // --- Autopilot
     uint8_t ap_engaged_by_button = 0;
     uint8_t ap_glide_mode = 0;
+    uint8_t ap_pitch_hold_engaged = 0;
+    double ap_pitch_reference_deg = 0.0;
+    double ap_pitch_error_deg = 0.0;
+    uint8_t ap_pitch_in_band = 0;
+    int32_t ap_vs_reference_fpm = 0;
+    int32_t ap_alt_reference_ft = 0;
+    uint8_t ap_alt_hold_selected = 0;
+    uint8_t ap_alt_soft_selected = 0;
+    uint8_t ap_alt_capture_state = 0;  // 0 idle, 1 capturing, 2 captured
+    uint8_t ap_hdg_sel = 0;
+    uint8_t ap_nav_mode = 0;  // LOC-VOR: 0 off, 1 VOR, 2 NAV, 3 LOC
+    uint8_t ap_go_around = 0;
+    uint8_t ap_turn_knob_active = 0;
+    int32_t ap_selected_bank_deg = 0;  // -30..30, negative left
+    int32_t ap_roll_bias = 0;
+    int32_t ap_bank_deg = 0;  // right wing down positive
+    int32_t ap_elevator_push = 0;
+    uint8_t ap_coordination_active = 0;
+    double ap_auto_coordination_result = 0.0;
+    int32_t ap_rudder_command = 0;
+    uint8_t ap_rudder_state = 5;  // 1 active, 2 re-centring, 0 idle, 5 idle without re-centring
+    uint8_t ap_wheel_up_clicked = 0;
+    uint8_t ap_wheel_dn_clicked = 0;
+    uint8_t ap_wheel_timer_running = 0;
+    uint32_t ap_wheel_timer_deadline = 0;
+    uint8_t ap2_wheel_up_clicked = 0;
+    uint8_t ap2_wheel_dn_clicked = 0;
+    uint8_t ap2_wheel_timer_running = 0;
+    uint32_t ap2_wheel_timer_deadline = 0;
 
     // --- Flight-director mode selector
     uint8_t fd_heading_select = 0;

@@ -1,5 +1,7 @@
 // The stand-in aircraft answers the module's events: switches flip, starters spool the
 // engines, gear and levers move; switched off, it leaves every variable alone.
+#include <tuple>
+
 #include "host/aircraft_model.h"
 #include "tests/cockpit_fixture.h"
 
@@ -11,7 +13,7 @@ protected:
     void SetUp() override { model_ = std::make_unique<host::AircraftModel>(load(Layout::only_these({}))); }
     void TearDown() override { model_.reset(); }
     // The module's side: an event as trigger_key_event sends it.
-    void send(uint32_t id) { host().trigger_key_event(id, 0); }
+    void send(uint32_t id, int32_t value = 0) { host().trigger_key_event(id, static_cast<uint32_t>(value)); }
     std::unique_ptr<host::AircraftModel> model_;
 };
 
@@ -142,16 +144,86 @@ TEST_F(AircraftModelTest, ThrottleAndFailureEventsOfTheFireProtection) {
     EXPECT_NEAR(host().var(607), 1.0, 1e-9);  // the running clock
 }
 
+TEST_F(AircraftModelTest, AutopilotEventsSwitchModesAndSetAxesAndTheNav1Course) {
+    const std::tuple<uint32_t, uint32_t, double> effects[] = {
+        {0x10100, 103, 1.0}, {0x10111, 104, 1.0}, {0x1010F, 106, 1.0}, {0x10113, 105, 1.0}, {0x100BE, 108, 1.0},
+        {0x1011B, 105, 0.0}, {0x1010D, 105, 1.0}, {0x10115, 105, 0.0}, {0x10119, 104, 0.0}, {0x10117, 106, 0.0},
+        {0x100FF, 103, 0.0},
+    };
+    for (const auto& [event, var, value] : effects) {
+        send(event);
+        EXPECT_EQ(host().var(var), value) << std::hex << event;
+    }
+    host().set_var(111, 1.0);
+    host().set_var(112, 1.0);
+    send(0x10116);
+    EXPECT_EQ(host().var(111) + host().var(112), 0.0);
+    send(0x1009E, -730);  // values travel as two's complement
+    EXPECT_EQ(host().var(317), -730.0);
+    send(0x1009F, 8000);
+    EXPECT_EQ(host().var(313), 8000.0);
+    send(0x100A0, -200);
+    EXPECT_EQ(host().var(316), -200.0);
+    send(0x1009E, 16300);
+    send(0x10048);  // one step down, within the travel
+    EXPECT_EQ(host().var(317), 16383.0);
+    send(0x10050);
+    EXPECT_EQ(host().var(317), 16383.0 - 256.0);
+    send(0x100B4, 275);
+    EXPECT_EQ(host().var(45), 275.0);
+}
+
+TEST_F(AircraftModelTest, AirborneTheAutopilotTurnsLevelsRollsAndHoldsTheAltitude) {
+    host().set_var(74, 1000.0);
+    send(0x10100);
+    send(0x1010F);
+    send(0x101FA, 30);
+    host().wait(1);
+    EXPECT_NEAR(host().var(84), 3.0, 1e-9);
+    EXPECT_NEAR(host().var(80), -25.0, 1e-9);  // a right turn: right wing down
+    EXPECT_NEAR(host().var(79), 335.0, 1e-9);
+    host().wait(10);
+    EXPECT_NEAR(host().var(84), 30.0, 1e-9);
+    EXPECT_NEAR(host().var(80), 0.0, 1e-9);
+
+    send(0x10117);  // heading hold off: the aileron rolls the aircraft
+    send(0x1009F, -8000);
+    host().wait(2);
+    EXPECT_NEAR(host().var(80), -16.0, 1e-6);
+    send(0x10111);  // the wing leveller levels at 5 degrees a second
+    host().wait(2);
+    EXPECT_NEAR(host().var(80), -6.0, 1e-6);
+
+    send(0x100BE);
+    send(0x101F4, 1000);
+    send(0x1024C, 1500);
+    host().wait(2);
+    EXPECT_NEAR(host().var(65) / 1.30048, 1000.0, 1e-6);
+    EXPECT_NEAR(host().var(78), -2.0, 1e-6);  // nose up
+    host().wait(60);
+    EXPECT_NEAR(host().var(74), 1500.0, 1.0);  // levelled at the altitude reference
+    EXPECT_NEAR(host().var(65), 0.0, 10.0);
+
+    host().set_var(60, 1.0);  // on the ground nothing moves
+    send(0x101F4, -1000);
+    send(0x1024C, 0);
+    const double altitude = host().var(74);
+    host().wait(5);
+    EXPECT_EQ(host().var(74), altitude);
+}
+
 TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     model_->set_enabled(false);
     send(0x102C1);
     send(0x1021F);
     send(0x10309);
+    send(0x10100);
     host().set_var(333, 16383);
     host().set_var(65, 256.0);
     host().wait(10);
     EXPECT_EQ(host().var(74), 0.0);
     EXPECT_EQ(host().var(364), 0.0);
+    EXPECT_EQ(host().var(103), 0.0);
     EXPECT_EQ(host().var(333), 16383.0);
     EXPECT_EQ(host().var(564), 0.0);
     EXPECT_EQ(host().var(567), 0.0);

@@ -94,8 +94,9 @@ void read_rpm(AircraftState& s, const Engine& e) {
     s.*e.rpm_hundreds = rpm - 1000.0 * std::trunc(rpm / 1000.0);
 }
 
+// A reading that is not a number leaves the needle where it was.
 void read_exhaust_gas(AircraftState& s, const Engine& e, EngineVars& v) {
-    s.*e.egt = celsius_from_rankine(refresh(v.exhaust_gas));
+    if (const double rankine = refresh(v.exhaust_gas); std::isfinite(rankine)) s.*e.egt = celsius_from_rankine(rankine);
 }
 
 void step_fuel_flow(AircraftState& s, const Engine& e, EngineVars& v) {
