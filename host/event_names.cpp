@@ -76,6 +76,20 @@ constexpr EventName event_names[] = {
     {0x101A1, "second autopilot box engaged"},
     {0x101A0, "second autopilot box disengaged"},
     {0x1022E, "autopilot ready switch off"},
+    // Ice protection and exterior lights
+    {0x10218, "pitot heat on"},
+    {0x10219, "pitot heat off"},
+    {0x103B8, "engine 1 anti-ice"},
+    {0x103B9, "engine 2 anti-ice"},
+    {0x10321, "structural de-ice toggle"},
+    {0x1034A, "engine-intake lights toggle"},
+    {0x102C0, "taxi lights toggle"},
+    {0x102BF, "beacon toggle"},
+    {0x1034B, "navigation lights (group A) toggle"},
+    {0x10204, "navigation lights on"},
+    {0x10205, "navigation lights off"},
+    {0x1020B, "landing lights on"},
+    {0x1020C, "landing lights off"},
 };
 
 }  // namespace

@@ -126,6 +126,21 @@ inline constexpr uint32_t rudder_position = 316;
 inline constexpr uint32_t elevator_position = 317;
 inline constexpr uint32_t pointer_failure_state = 282;  // integer, 0 = not failed
 inline constexpr uint32_t loc_vor_uses_nav1_hold = 848;
+// Ice protection.
+inline constexpr uint32_t sim_pitot_heat = 13;            // 1.0 on
+inline constexpr uint32_t altitude_as_delivered = 73;     // the icing detector's altitude (feet, like 74)
+inline constexpr uint32_t pitot_failure_state = 286;      // 0 when not failed
+inline constexpr uint32_t outside_air_temp_c = 341;
+inline constexpr uint32_t total_air_temp = 350;           // x 256 = degrees C
+inline constexpr uint32_t sim_engine_1_anti_ice = 883;    // 1.0 on
+inline constexpr uint32_t sim_engine_2_anti_ice = 884;
+inline constexpr uint32_t sim_structural_deice = 905;     // above 0 when on
+// Exterior lights: 1.0 on, 0.0 off.
+inline constexpr uint32_t navigation_lights = 11;
+inline constexpr uint32_t landing_lights = 14;
+inline constexpr uint32_t beacon_light = 368;
+inline constexpr uint32_t taxi_lights = 369;
+inline constexpr uint32_t intake_lights = 621;
 }  // namespace var
 
 namespace event {
@@ -174,6 +189,21 @@ inline constexpr uint32_t elevator_step_up = 0x10050;
 inline constexpr uint32_t second_box_engaged = 0x101A1;
 inline constexpr uint32_t second_box_disengaged = 0x101A0;
 inline constexpr uint32_t nav1_course = 0x100B4;           // value: whole degrees 0..359
+// Ice protection.
+inline constexpr uint32_t pitot_heat_on = 0x10218;          // host variable 13
+inline constexpr uint32_t pitot_heat_off = 0x10219;
+inline constexpr uint32_t engine_1_anti_ice = 0x103B8;      // value 1 on, 0 off; host variable 883
+inline constexpr uint32_t engine_2_anti_ice = 0x103B9;      // host variable 884
+inline constexpr uint32_t structural_deice_toggle = 0x10321;  // host variable 905
+// Exterior lights.
+inline constexpr uint32_t intake_lights_toggle = 0x1034A;   // host variable 621
+inline constexpr uint32_t taxi_lights_toggle = 0x102C0;     // host variable 369
+inline constexpr uint32_t beacon_toggle = 0x102BF;          // host variable 368
+inline constexpr uint32_t lamp_dimming_toggle = 0x1034B;    // host variable 619, the flashing group A
+inline constexpr uint32_t navigation_lights_on = 0x10204;   // host variable 11
+inline constexpr uint32_t navigation_lights_off = 0x10205;
+inline constexpr uint32_t landing_lights_on = 0x1020B;      // host variable 14
+inline constexpr uint32_t landing_lights_off = 0x1020C;
 }  // namespace event
 
 namespace window {

@@ -445,10 +445,42 @@ struct AircraftState {
     uint8_t pitot_heat_switch_1 = 0;
     uint8_t pitot_heat_switch_2 = 0;
     uint8_t stall_vane_heat_switch = 0;
+    uint8_t water_separator_drain_switch = 0;
+    uint8_t windshield_heat_front = 0;  // 0 A, 1 NORMAL, 2 FORT
+    uint8_t windshield_heat_side = 0;
+    uint8_t engine_anti_ice_mode = 1;   // 1 REDUIT, 2 FORT
+    uint8_t engine_anti_ice_switch_1 = 0;
+    uint8_t engine_anti_ice_switch_2 = 0;
+    uint8_t engine_anti_ice_valve_1 = 0;  // 0 closed .. 100 open
+    uint8_t engine_anti_ice_valve_2 = 0;
+    uint8_t wing_anti_ice_mode = 1;       // 1 NORMAL, 2 FORT
+    uint8_t wing_valve_switch_left = 0;
+    uint8_t wing_valve_switch_right = 0;
+    uint8_t wing_valve_left = 0;          // 0 closed .. 100 open
+    uint8_t wing_valve_right = 0;
+    int8_t wing_heat_control = 100;       // 100 AUTO, 0 ARRET, negative FROID, positive CHAUD
+    uint8_t icing_conditions = 0;
+    uint8_t engine_icing_lamp = 0;        // latched
+    uint8_t engine_icing_timer_armed = 0;
+    uint32_t engine_icing_timer_until = 0;  // tick
+    uint8_t anti_ice_lamp_test_1 = 0;
+    uint8_t anti_ice_lamp_test_2 = 0;
+    float wing_duct_temperature = 15.0f;
+    int16_t wing_duct_temperature_shown = 0;
+    float wing_skin_temperature = 15.0f;
+    float wing_skin_temperature_shown = 0.0f;
 
     // --- Exterior lights
     uint8_t beacon_switch_on = 0;
-    uint8_t nav_lights_switch_pos = 0;
+    uint8_t nav_lights_switch_pos = 0;  // 0 A, 1 FIXE, 2 CLIGNOT.
+    uint8_t nacelle_lights_switch_on = 0;
+    uint8_t taxi_lights_switch_on = 0;
+    uint8_t nav_flasher_started = 0;
+    uint32_t nav_flasher_start_tick = 0;
+    uint32_t nav_flasher_period_tick = 0;
+    int8_t landing_light_extend_switch = 0;  // -100 RENTRE, 0 A, +100 SORTI; springs back
+    uint8_t landing_light_switch_on = 0;
+    uint8_t landing_lights_extended = 0;
 
     // --- Warning lights
     uint8_t alarm_engine_fire = 0;
