@@ -212,12 +212,32 @@ TEST_F(AircraftModelTest, AirborneTheAutopilotTurnsLevelsRollsAndHoldsTheAltitud
     EXPECT_EQ(host().var(74), altitude);
 }
 
+TEST_F(AircraftModelTest, LightAndIceEventsSetTheirLightsAndHeatAtOnce) {
+    const std::tuple<uint32_t, uint32_t, uint32_t> set[] = {
+        {0x10218, 13, 1}, {0x10219, 13, 0}, {0x10204, 11, 1}, {0x10205, 11, 0}, {0x1020B, 14, 1},
+        {0x1020C, 14, 0}, {0x103B8, 883, 1}, {0x103B9, 884, 1}, {0x103B8, 883, 0},
+    };
+    for (const auto& [event, var, expected] : set) {
+        send(event, event >= 0x103B8 ? static_cast<int32_t>(expected) : 0);
+        EXPECT_EQ(host().var(var), static_cast<double>(expected)) << std::hex << event;
+    }
+    const std::pair<uint32_t, uint32_t> toggles[] = {
+        {0x10321, 905}, {0x1034A, 621}, {0x102C0, 369}, {0x102BF, 368}, {0x1034B, 619}};
+    for (const auto& [event, var] : toggles) {
+        send(event);
+        EXPECT_EQ(host().var(var), 1.0) << std::hex << event;
+        send(event);
+        EXPECT_EQ(host().var(var), 0.0) << std::hex << event;
+    }
+}
+
 TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     model_->set_enabled(false);
     send(0x102C1);
     send(0x1021F);
     send(0x10309);
     send(0x10100);
+    send(0x102BF);
     host().set_var(333, 16383);
     host().set_var(65, 256.0);
     host().wait(10);
@@ -226,6 +246,7 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     EXPECT_EQ(host().var(103), 0.0);
     EXPECT_EQ(host().var(333), 16383.0);
     EXPECT_EQ(host().var(564), 0.0);
+    EXPECT_EQ(host().var(368), 0.0);
     EXPECT_EQ(host().var(567), 0.0);
     EXPECT_EQ(host().var(607), 0.0);
     EXPECT_NEAR(host().var(604), 10.0, 1e-9);  // the clocks still run
