@@ -63,7 +63,11 @@ namespace var {
 inline constexpr uint32_t tick_counter = 1;         // about 18 per second
 inline constexpr uint32_t panel_lights = 10;
 inline constexpr uint32_t nav1_course_deviation = 40;
+inline constexpr uint32_t glideslope_deviation = 41;  // needle units, positive above the glide path
+inline constexpr uint32_t nav1_glideslope_received = 44;  // 1.0 received
+inline constexpr uint32_t nav1_course_deg = 45;      // selected course (OBS)
 inline constexpr uint32_t nav1_receiver_flags = 46;  // integer
+inline constexpr uint32_t nav1_signal_strength = 49;  // 0 = no signal
 inline constexpr uint32_t on_ground = 60;           // 1.0 on the ground
 inline constexpr uint32_t indicated_airspeed_kt = 61;
 inline constexpr uint32_t vertical_speed = 65;      // metres per second x 256
@@ -75,6 +79,8 @@ inline constexpr uint32_t heading_deg = 84;
 inline constexpr uint32_t tadg_input = 85;
 inline constexpr uint32_t autopilot_master = 103;
 inline constexpr uint32_t failure_state = 279;      // integer, 1 = failed
+inline constexpr uint32_t attitude_failure_1 = 276;  // integer, 1 = failed
+inline constexpr uint32_t attitude_failure_2 = 288;  // integer, 1 = failed
 inline constexpr uint32_t wheel_brakes = 320;
 inline constexpr uint32_t parking_brake = 323;
 inline constexpr uint32_t spoiler_position = 326;
@@ -115,6 +121,14 @@ inline constexpr uint32_t panel_lights_off = 0x10209;
 inline constexpr uint32_t light_620_switch_over = 0x10348;
 inline constexpr uint32_t light_622_switch_over = 0x10349;
 inline constexpr uint32_t cabin_light_switch_over = 0x10413;
+// The simulator's autopilot modes switched off when the ready switch disconnects it.
+inline constexpr uint32_t autopilot_master_off = 0x100FF;      // host variable 103
+inline constexpr uint32_t wing_leveller_off = 0x10119;
+inline constexpr uint32_t heading_hold_off = 0x10117;
+inline constexpr uint32_t nav1_hold_off = 0x1011B;
+inline constexpr uint32_t localizer_hold_off = 0x10115;
+inline constexpr uint32_t approach_hold_off = 0x10116;
+inline constexpr uint32_t autopilot_disconnect_last = 0x1022E;  // sent last of the seven
 }  // namespace event
 
 namespace window {
