@@ -271,29 +271,34 @@ void topple_bank(AircraftState& s) {
     }
 }
 
-// Back on supply the display moves a degree a cycle towards the bank and snaps onto it
-// within 2°; towards a bank below -120 it climbs through +180 and wraps round to -180.
+// One degree a cycle towards the attitude, or onto it (erect again) once close enough.
+void step_or_snap(double& display, uint8_t& erecting, double attitude, bool close_enough, double step) {
+    if (close_enough) {
+        display = attitude;
+        erecting = 0;
+    } else {
+        display += step;
+    }
+}
+
+// Back on supply the display moves towards the bank and snaps onto it within 2°; towards
+// a bank below -120 it climbs through +180 and wraps round to -180. At exactly 180 it waits.
 void re_erect_bank(AircraftState& s, double b) {
     double& d = s.adi_bank_display;
-    const auto snap = [&] {
-        d = b;
-        s.adi_bank_erecting = 0;
-    };
+    uint8_t& erecting = s.adi_bank_erecting;
     if (b >= 58.0 && b <= 62.0) {
-        snap();
+        step_or_snap(d, erecting, b, true, 0.0);
     } else if (b >= -120.0 && b < 58.0) {
-        if (d <= b + 2.0) snap(); else d -= 1.0;
+        step_or_snap(d, erecting, b, d <= b + 2.0, -1.0);
     } else if (b > 62.0 && b < 180.0) {
-        if (d >= b - 2.0) snap(); else d += 1.0;
+        step_or_snap(d, erecting, b, d >= b - 2.0, 1.0);
     } else if (b < -120.0) {
         if (d >= 179.9) {
             d = -180.0;
         } else if (d > 0.0) {
             d += 1.0;
-        } else if (d < -180.0 || d >= b - 2.0) {
-            snap();
         } else {
-            d += 1.0;
+            step_or_snap(d, erecting, b, d < -180.0 || d >= b - 2.0, 1.0);
         }
     }
 }
@@ -313,14 +318,10 @@ void topple_pitch(AircraftState& s) {
 // Within ±2.5° of level the display waits for the pitch to leave the band.
 void re_erect_pitch(AircraftState& s, double p) {
     double& d = s.adi_pitch_display;
-    const auto snap = [&] {
-        d = p;
-        s.adi_pitch_erecting = 0;
-    };
     if (p > 2.5) {
-        if (d >= p - 2.0) snap(); else d += 1.0;
+        step_or_snap(d, s.adi_pitch_erecting, p, d >= p - 2.0, 1.0);
     } else if (p < -2.5) {
-        if (d <= p + 2.0) snap(); else d -= 1.0;
+        step_or_snap(d, s.adi_pitch_erecting, p, d <= p + 2.0, -1.0);
     }
 }
 
@@ -332,8 +333,16 @@ void run_gyro(AircraftState& s) {
         topple_pitch(s);
         return;
     }
-    if (is_on(s.adi_bank_erecting)) re_erect_bank(s, b); else s.adi_bank_display = b;
-    if (is_on(s.adi_pitch_erecting)) re_erect_pitch(s, p); else s.adi_pitch_display = p;
+    if (is_on(s.adi_bank_erecting)) {
+        re_erect_bank(s, b);
+    } else {
+        s.adi_bank_display = b;
+    }
+    if (is_on(s.adi_pitch_erecting)) {
+        re_erect_pitch(s, p);
+    } else {
+        s.adi_pitch_display = p;
+    }
 }
 
 void show_lighting(GAUGEHDR& g, const AircraftState& s) {
