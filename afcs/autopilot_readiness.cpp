@@ -122,7 +122,8 @@ void run_warning_period(AircraftState& s) {
 
 void request_alarm(AircraftState& s) {
     const bool lamp = is_on(s.ap_off_lamp);
-    if (lamp && is_on(s.dc_bus_powered) && s.ap_off_alarm == alarm_idle && s.ap_off_warning_state == normal_warning) {
+    const bool may_gong = s.ap_off_warning_state == normal_warning;
+    if (lamp && is_on(s.dc_bus_powered) && s.ap_off_alarm == alarm_idle && may_gong) {
         s.ap_off_alarm = alarm_raised;
     }
     if (s.ap_off_alarm == alarm_announced && !lamp) s.ap_off_alarm = alarm_idle;
@@ -158,7 +159,8 @@ ZV_GAUGE(ap_ready_tz,
          }));
 
 // The light itself is never drawn: its output is the warning and the alarm request.
-ZV_GAUGE(ap_off_light_tzb, {.width_mm = 47, .callback = on_pre_update([](GAUGEHDR&) { disconnect_light_pre_update(); })},
+ZV_GAUGE(ap_off_light_tzb,
+         {.width_mm = 47, .callback = on_pre_update([](GAUGEHDR&) { disconnect_light_pre_update(); })},
          elements({background(28672, hidden)}), no_areas);
 
 }  // namespace zentavio

@@ -159,7 +159,8 @@ constexpr uint32_t repeating = MOUSE_LEFTSINGLE | MOUSE_DOWN_REPEAT;
 
 }  // namespace
 
-ZV_GAUGE(fd_frs_tz, {.width_mm = 132, .callback = on_pre_update([](GAUGEHDR& g) { show_selector(g, state); })},
+ZV_GAUGE(fd_frs_tz,
+         {.width_mm = 132, .callback = on_pre_update([](GAUGEHDR& g) { show_selector(g, state); })},
          elements({
              background(16928),
              icon(16992, {26, 12}, day_image),     // ILS-VOR (day)

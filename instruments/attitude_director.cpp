@@ -112,8 +112,15 @@ void fly_pitch_bar(AircraftState& s, double command, uint8_t& captured) {
 }
 
 // Parked bars stand beyond their images' ranges, out of the pilot's view.
-void park_roll_bar(AircraftState& s) { s.fd_roll_bar_position = std::min(s.fd_roll_bar_position + 1.0, 14.0); }
-void park_pitch_bar(AircraftState& s) { s.fd_pitch_bar_position = std::max(s.fd_pitch_bar_position - 1.0, -4.0); }
+constexpr double roll_bar_parked = 14.0;
+constexpr double pitch_bar_parked = -4.0;
+
+void park_roll_bar(AircraftState& s) {
+    s.fd_roll_bar_position = std::min(s.fd_roll_bar_position + 1.0, roll_bar_parked);
+}
+void park_pitch_bar(AircraftState& s) {
+    s.fd_pitch_bar_position = std::max(s.fd_pitch_bar_position - 1.0, pitch_bar_parked);
+}
 void park_bars(AircraftState& s) {
     park_roll_bar(s);
     park_pitch_bar(s);
@@ -415,15 +422,17 @@ ZV_GAUGE(fdadi_tz,
                            .texture_scale_x = 0.33f, .texture_scale_y = 0.33f},
                     fixed, with_source(scaled([] { return sphere_pitch(); }, 1.0), var::pitch_deg),
                     with_source(scaled([] { return state.adi_bank_display; }, -1.0), var::bank_deg)),
-             sprite(5632, {.texture_centre = {161, 148}, .flags = transparent | filtered | luminous},  // bank index
-                    fixed, fixed, scaled([] { return state.adi_bank_display; }, -1.0)),
+             sprite(5632, {.texture_centre = {161, 148}, .flags = transparent | filtered | luminous},
+                    fixed, fixed, scaled([] { return state.adi_bank_display; }, -1.0)),  // bank index
              moving_image(5648, {26, 36}, lit, fixed,
                           ranged([] { return state.adi_symbol_position; }, 20)),  // aircraft symbol
              needle(5664, flag_needle({45, 245}, {-15, 19}, lit), [] { return state.adi_fd_flag_in_view; }),
              needle(28752, flag_needle({45, 245}, {-15, 19}, lit | hidden),  // retracted behind its shutter
                     [] { return state.adi_fd_flag_in_view; }),
-             needle(5680, flag_needle({281, 245}, {-15, 49}, lit), [] { return state.adi_gyro_flag_in_view; }),
-             needle(28768, flag_needle({281, 245}, {-15, 49}, lit | hidden), [] { return state.adi_gyro_flag_in_view; }),
+             needle(5680, flag_needle({281, 245}, {-15, 49}, lit),
+                    [] { return state.adi_gyro_flag_in_view; }),
+             needle(28768, flag_needle({281, 245}, {-15, 49}, lit | hidden),
+                    [] { return state.adi_gyro_flag_in_view; }),
              moving_image(5696, {27, 12}, lit, fixed, ranged([] { return state.fd_pitch_bar_position; }, 12)),
              moving_image(5712, {27, 12}, lit, ranged([] { return state.fd_roll_bar_position; }, 12), fixed),
              needle(5728, knob_needle(transparent | erase), [] { return knob_pointer(); }),  // day

@@ -179,7 +179,8 @@ void run_heading_law(AircraftState& s) {
 }
 
 void run_nav_law(AircraftState& s) {
-    s.fd_nav_heading_error = heading_error(s.fd_heading_command_deg, refresh(heading), s.fd_nav_heading_error, 0.2);
+    s.fd_nav_heading_error =
+        heading_error(s.fd_heading_command_deg, refresh(heading), s.fd_nav_heading_error, 0.2);
     s.fd_nav_bank_step = bank_step(s.fd_nav_heading_error, nav_bank_steps);
     if (s.fd_nav_bank_step != 0) s.fd_course_steering_active = 1;
     if (refresh(nav1_signal) <= 0.0) s.fd_course_steering_active = 0;
@@ -214,10 +215,7 @@ BandLimits band_limits(const AircraftState& s, double band) {
 
 // The intercept angle: the farther from the course within the band, the steeper.
 void compute_intercept_angle(AircraftState& s) {
-    refresh(heading);
     const double deviation = refresh(course_deviation);
-    refresh(nav1_course);
-    refresh(bank);
     s.fd_capture_band = capture_band(s, refresh(nav1_signal));
     const BandLimits l = band_limits(s, s.fd_capture_band);  // with the states of the last cycle
     const double size = std::fabs(deviation);
@@ -248,7 +246,6 @@ void compute_intercept_angle(AircraftState& s) {
 }
 
 void compute_heading_command(AircraftState& s) {
-    refresh(nav1_course);
     const double deviation = refresh(course_deviation);
     const double course = s.fd_drift_corrected_course;
     const double band = s.fd_capture_band;

@@ -186,7 +186,7 @@ TEST_F(FlightDirectorComputerTest, TheTwoInnermostLimitsAreHysteretic) {
     EXPECT_EQ(state.fd_band_hysteresis_outer, 3);
 }
 
-TEST_F(FlightDirectorComputerTest, TheInterceptHeadingIsTheDriftCorrectedCoursePlusOrMinusTheAngleAroundTheCircle) {
+TEST_F(FlightDirectorComputerTest, TheInterceptHeadingIsTheCorrectedCoursePlusOrMinusTheAngle) {
     const struct {
         double course, deviation;
         int32_t command;
@@ -364,7 +364,8 @@ TEST_F(FlightDirectorComputerTest, TheHeadingIsTowardTheCourseStrictlyWithinWhol
     const TowardCase cases[] = {
         {100.7, 10, false}, {100.7, 10.1, true}, {100.7, 189.9, true}, {100.7, 190, false},
         {30.5, 300, false}, {30.5, 300.5, true}, {30.5, 119.9, true},  {30.5, 120, false}, {30.5, 200, false},
-        {300.5, 29.9, true}, {300.5, 30, false}, {300.5, 210, false},  {300.5, 210.1, true}, {300.5, 120, false},
+        {300.5, 29.9, true}, {300.5, 30, false}, {300.5, 210, false},
+        {300.5, 210.1, true}, {300.5, 120, false},
     };
     for (const TowardCase& c : cases) {
         set(45, c.course);

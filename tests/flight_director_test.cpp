@@ -11,9 +11,8 @@ namespace {
 
 // Elements of the attitude director.
 namespace adi {
-inline constexpr size_t day_face = 0, sphere = 1, bank_index = 2, symbol = 3, fd_flag = 4, fd_flag_retracted = 5,
-                        gyro_flag = 6, gyro_flag_retracted = 7, pitch_bar = 8, roll_bar = 9, day_knob = 10,
-                        night_face = 11, night_knob = 12;
+inline constexpr size_t day_face = 0, sphere = 1, bank_index = 2, symbol = 3, fd_flag = 4, gyro_flag = 6,
+                        pitch_bar = 8, roll_bar = 9, day_knob = 10, night_face = 11, night_knob = 12;
 }
 
 bool disconnection_event(uint32_t id) {
@@ -23,8 +22,9 @@ bool disconnection_event(uint32_t id) {
 class FlightDirectorTest : public CockpitTest {
 public:
     void SetUp() override {
-        load(Layout::only_these({"elec_bus_bat_tz", "elec_conv_tz", "tadg_sw_tz", "elec_panlight_tz", "panelnight_tz",
-                                 "fd_frs_tz", "ap_ready_tz", "ap_off_light_tzb", "fdadi_tz"}));
+        load(Layout::only_these({"elec_bus_bat_tz", "elec_conv_tz", "tadg_sw_tz", "elec_panlight_tz",
+                                 "panelnight_tz", "fd_frs_tz", "ap_ready_tz", "ap_off_light_tzb",
+                                 "fdadi_tz"}));
         host().set_var(60, 1.0);
     }
 
@@ -45,7 +45,9 @@ public:
     void tadg_on() { host().click("tadg_sw_tz", 20, 30); }
     void night() { host().click("elec_panlight_tz", 60, 30); }
 
-    double adi_value(size_t k, ValueAxis axis = ValueAxis::value) { return host().value("fdadi_tz", k, axis).value_or(-999); }
+    double adi_value(size_t k, ValueAxis axis = ValueAxis::value) {
+        return host().value("fdadi_tz", k, axis).value_or(-999);
+    }
     double roll_bar() { return adi_value(adi::roll_bar, ValueAxis::x); }
     double pitch_bar() { return adi_value(adi::pitch_bar, ValueAxis::y); }
     double bank_shown() { return adi_value(adi::sphere, ValueAxis::rotation); }
@@ -397,10 +399,11 @@ TEST_F(FlightDirectorTest, SwitchingReadyOffDisconnectsAnEngagedAutopilotWithSev
     std::vector<std::pair<uint32_t, double>> sent;
     for (size_t i = host().mark_position(); i < host().journal().size(); ++i) {
         const auto& e = host().journal()[i];
-        if (e.kind == host::JournalEntry::Kind::event && disconnection_event(e.id)) sent.emplace_back(e.id, e.value);
+        if (e.kind != host::JournalEntry::Kind::event || !disconnection_event(e.id)) continue;
+        sent.emplace_back(e.id, e.value);
     }
-    const std::vector<std::pair<uint32_t, double>> expected = {{0x100FF, 0}, {0x10119, 0}, {0x10117, 0}, {0x1011B, 0},
-                                                               {0x10115, 0}, {0x10116, 0}, {0x1022E, 0}};
+    const std::vector<std::pair<uint32_t, double>> expected = {
+        {0x100FF, 0}, {0x10119, 0}, {0x10117, 0}, {0x1011B, 0}, {0x10115, 0}, {0x10116, 0}, {0x1022E, 0}};
     EXPECT_EQ(sent, expected);
     host().cycles(1);
     EXPECT_TRUE(host().shown("ap_ready_tz", 3));
