@@ -460,6 +460,22 @@ TEST_F(FlightDirectorComputerTest, AltitudeHoldKeepsTheLateralLawItWasEnteredWit
     EXPECT_EQ(state.fd_roll_capture_nav, 0);
 }
 
+TEST_F(FlightDirectorComputerTest, CodesOutsideTheirRangesFlyAsFreshOrShowTheFlightDirectorOff) {
+    state.fd_mode = 3;
+    state.fd_heading_select = 1;
+    state.fd_roll_bar_position = 14;
+    state.fd_roll_capture_heading = 9;  // as fresh: sweeps in a unit a cycle
+    cycle();
+    EXPECT_EQ(state.fd_roll_bar_position, 11.0);
+    state.fd_mode = 7;  // no mode the selector shows
+    cycle();
+    EXPECT_EQ(state.fd_roll_bar_position, 12.0);
+    EXPECT_EQ(state.fd_pitch_bar_position, 5.0);
+    EXPECT_EQ(state.adi_fd_flag_in_view, 1);
+    EXPECT_EQ(state.adi_gyro_flag_in_view, 0);  // the gyro has its supply
+    EXPECT_EQ(state.fd_roll_capture_heading, 0);
+}
+
 TEST_F(FlightDirectorComputerTest, AnUnpoweredInstrumentStillFeedsTheAutopilot) {
     state.ac_bus_1_powered = 0;
     localizer(100, 100);
