@@ -82,7 +82,8 @@ inline constexpr uint32_t heading_deg = 84;
 inline constexpr uint32_t tadg_input = 85;
 inline constexpr uint32_t autopilot_master = 103;
 inline constexpr uint32_t failure_state = 279;      // integer, 1 = failed
-inline constexpr uint32_t rmi_failure_state = 282;  // integer, 1 = failed
+inline constexpr uint32_t attitude_failure_1 = 276;  // integer, 1 = failed
+inline constexpr uint32_t attitude_failure_2 = 288;  // integer, 1 = failed
 inline constexpr uint32_t wheel_brakes = 320;
 inline constexpr uint32_t parking_brake = 323;
 inline constexpr uint32_t spoiler_position = 326;
@@ -174,6 +175,7 @@ inline constexpr uint32_t elevator_step_up = 0x10050;
 inline constexpr uint32_t second_box_engaged = 0x101A1;
 inline constexpr uint32_t second_box_disengaged = 0x101A0;
 inline constexpr uint32_t nav1_course = 0x100B4;           // value: whole degrees 0..359
+inline constexpr uint32_t autopilot_disconnect_last = 0x1022E;  // the ready switch's last disconnection event
 }  // namespace event
 
 namespace window {

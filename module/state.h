@@ -135,6 +135,36 @@ struct AircraftState {
     double fd_pitch_bar_position = 6.0;
     double fd_roll_bar_position = 6.0;
     double fd_vertical_speed_command = -850.0;
+    // private to the flight-director computer
+    double fd_nominal_approach_vs = -850.0;
+    double fd_vs_sample_240 = -850.0;
+    double fd_vs_sample_220 = -850.0;
+    double fd_vs_sample_202 = -850.0;
+    double fd_vs_sample_mean = -850.0;
+    double fd_pitch_command = 6.0;
+    double fd_glideslope_pitch_command = 0.0;
+    double fd_approach_pitch_command = 0.0;
+    double fd_heading_error = 6.0;
+    int32_t fd_heading_bank_step = 0;
+    double fd_heading_roll_command = 6.0;
+    double fd_drift_corrected_course = 0.0;
+    double fd_capture_band = 0.0;
+    uint8_t fd_band_hysteresis_outer = 0;
+    uint8_t fd_band_hysteresis_inner = 0;
+    int32_t fd_nav_intercept_angle = 0;
+    double fd_nav_heading_error = 6.0;
+    int32_t fd_nav_bank_step = 0;
+    double fd_nav_roll_command = 6.0;
+    uint8_t fd_heading_toward_course = 0;
+    double fd_gs_update_due = 0.0;
+    uint8_t fd_roll_capture_heading = 0;
+    uint8_t fd_roll_capture_nav = 0;
+    uint8_t fd_roll_capture_nav_reversed = 0;
+    uint8_t fd_roll_capture_approach = 0;
+    uint8_t fd_pitch_capture = 0;
+    uint8_t fd_glideslope_pitch_capture = 0;
+    uint8_t adi_bank_erecting = 0;
+    uint8_t adi_pitch_erecting = 0;
 
     // --- Course deviation indicator
     uint8_t nav_glideslope_available = 0;
@@ -237,12 +267,17 @@ struct AircraftState {
     uint8_t fd_heading_select = 0;
     uint8_t fd_mode = 3;
     double fd_pitch_reference = 0.0;
+    uint8_t fd_wheel_flip = 0;
 
     // --- Autopilot readiness
     uint8_t ap_off_alarm = 0;
     uint8_t ap_off_warning_state = 0;
     uint8_t ap_ready = 0;
     uint8_t ap_ready_switch = 0;
+    uint8_t ap_disconnect_state = 0;
+    uint8_t ap_off_lamp = 0;
+    uint8_t ap_off_lamp_timer_running = 0;
+    uint32_t ap_off_lamp_deadline = 0;
 
     // --- NAV/COM boxes
     uint8_t vor1_selector = 3;
