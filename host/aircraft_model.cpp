@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/aircraft_model_radios.h"
 #include "host/stand_in_host.h"
 #include "module/host_services.h"
 
@@ -111,8 +112,9 @@ AircraftModel::~AircraftModel() {
     host_.on_cycle_end = nullptr;
 }
 
-void AircraftModel::on_event(uint32_t id, uint32_t) {
+void AircraftModel::on_event(uint32_t id, uint32_t value) {
     if (!enabled_) return;
+    apply_radio_event(host_, id, value);
     for (const SetOnEvent& e : set_on_event) {
         if (e.event == id) host_.set_var(e.var, e.value);
     }
