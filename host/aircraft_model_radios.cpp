@@ -77,7 +77,9 @@ int wrapped(int value, int count) { return ((value % count) + count) % count; }
 int from_bcd(int two_digits) { return (two_digits >> 4) * 10 + (two_digits & 0xF); }
 int to_bcd(int number) { return ((number / 10) << 4) | (number % 10); }
 
-int packed(double value) { return static_cast<int>(static_cast<uint32_t>(to_integer<int32_t>(value)) & 0xFFFFu); }
+int packed(double value) {
+    return static_cast<int>(static_cast<uint32_t>(to_integer<int32_t>(value)) & 0xFFFFu);
+}
 
 // The code keeps the tens of kilohertz (118.925 is ..92): the step is the first one at or
 // above them. A code outside the band reads as its lowest frequency.
@@ -114,7 +116,7 @@ void turn(Host& host, const FrequencyKnob& knob) {
 
 // --- ADF: the kilohertz the simulator answers, in whole tenths ----------------------------
 
-constexpr int lowest_adf_tenths = 1900;   // 190.0 kHz
+constexpr int lowest_adf_tenths = 1900;    // 190.0 kHz
 constexpr int highest_adf_tenths = 17999;  // 1799.9 kHz
 
 struct AdfKnob {
@@ -140,7 +142,8 @@ constexpr AdfKnob adf_knobs[] = {
 // Unanswered, or an answer outside the band, reads as the band's nearest end.
 void turn(Host& host, const AdfKnob& knob) {
     const double khz = host.calculator_answer(knob.expression).value_or(0.0);
-    const int tenths = std::clamp(to_integer<int32_t>(std::round(khz * 10.0)), lowest_adf_tenths, highest_adf_tenths);
+    const int tenths =
+        std::clamp(to_integer<int32_t>(std::round(khz * 10.0)), lowest_adf_tenths, highest_adf_tenths);
     const int span = highest_adf_tenths - lowest_adf_tenths + 1;
     const int next = lowest_adf_tenths + wrapped(tenths - lowest_adf_tenths + knob.tenths, span);
     host.answer(knob.expression, next / 10.0);

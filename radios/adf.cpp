@@ -55,16 +55,30 @@ struct AdfBox {
 };
 
 constexpr AdfBox boxes[] = {
-    {"(A:Adf active frequency:1,Kilohertz)", &AircraftState::adf1_frequency_khz, &AircraftState::adf1_cw_switch,
-     &AircraftState::adf1_sharp_switch, &AircraftState::adf1_function, &AircraftState::adf1_loop,
-     &AircraftState::adf1_fine_tune, &AircraftState::adf1_drums,
-     {event::adf1_hundreds_up, event::adf1_hundreds_down}, {event::adf1_tens_up, event::adf1_tens_down},
-     {event::adf1_units_up, event::adf1_units_down}, {event::adf1_tenths_up, event::adf1_tenths_down}},
-    {"(A:Adf active frequency:2,Kilohertz)", &AircraftState::adf2_frequency_khz, &AircraftState::adf2_cw_switch,
-     &AircraftState::adf2_sharp_switch, &AircraftState::adf2_function, &AircraftState::adf2_loop,
-     &AircraftState::adf2_fine_tune, &AircraftState::adf2_drums,
-     {event::adf2_hundreds_up, event::adf2_hundreds_down}, {event::adf2_tens_up, event::adf2_tens_down},
-     {event::adf2_units_up, event::adf2_units_down}, {event::adf2_tenths_up, event::adf2_tenths_down}},
+    {.frequency_expression = "(A:Adf active frequency:1,Kilohertz)",
+     .frequency_khz = &AircraftState::adf1_frequency_khz,
+     .cw_switch = &AircraftState::adf1_cw_switch,
+     .sharp_switch = &AircraftState::adf1_sharp_switch,
+     .function = &AircraftState::adf1_function,
+     .loop = &AircraftState::adf1_loop,
+     .fine_tune = &AircraftState::adf1_fine_tune,
+     .drums = &AircraftState::adf1_drums,
+     .hundreds_knob = {event::adf1_hundreds_up, event::adf1_hundreds_down},
+     .tens_knob = {event::adf1_tens_up, event::adf1_tens_down},
+     .units_knob = {event::adf1_units_up, event::adf1_units_down},
+     .tenths_knob = {event::adf1_tenths_up, event::adf1_tenths_down}},
+    {.frequency_expression = "(A:Adf active frequency:2,Kilohertz)",
+     .frequency_khz = &AircraftState::adf2_frequency_khz,
+     .cw_switch = &AircraftState::adf2_cw_switch,
+     .sharp_switch = &AircraftState::adf2_sharp_switch,
+     .function = &AircraftState::adf2_function,
+     .loop = &AircraftState::adf2_loop,
+     .fine_tune = &AircraftState::adf2_fine_tune,
+     .drums = &AircraftState::adf2_drums,
+     .hundreds_knob = {event::adf2_hundreds_up, event::adf2_hundreds_down},
+     .tens_knob = {event::adf2_tens_up, event::adf2_tens_down},
+     .units_knob = {event::adf2_units_up, event::adf2_units_down},
+     .tenths_knob = {event::adf2_tenths_up, event::adf2_tenths_down}},
 };
 
 MODULE_VAR adf1_ident_audio = sim_var(var::adf1_ident_audio);
@@ -114,6 +128,7 @@ constexpr NONLINEARITY function_dial[] = {
     {{170, 145}, 0, 0}, {{175, 135}, 1, 0}, {{188, 126}, 2, 0}, {{203, 135}, 3, 0}, {{208, 143}, 4, 0},
 };
 
+// clang-format off
 template <size_t B>
 constexpr GaugeParts<12, 15> adf_box() {
     constexpr auto drums = boxes[B].drums;
@@ -160,6 +175,7 @@ constexpr GaugeParts<12, 15> adf_box() {
         }),
     };
 }
+// clang-format on
 
 }  // namespace
 

@@ -22,7 +22,8 @@ double roll(DigitDrum& drum) {
     const bool rolls_to_last = drum.target + 1 == drum.cells;
     double& at = drum.position;
 
-    const bool settled = rolls_to_zero ? at < snap_margin : at > target - snap_margin && at < target + snap_margin;
+    const bool settled =
+        rolls_to_zero ? at < snap_margin : at > target - snap_margin && at < target + snap_margin;
     if (settled) {
         at = target;
     } else if (at < target - snap_margin) {

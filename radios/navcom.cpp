@@ -48,16 +48,28 @@ struct NavComBox {
 };
 
 constexpr NavComBox boxes[] = {
-    {&AircraftState::vhf1_selector, &AircraftState::vor1_selector, &AircraftState::nav1_ident_switch,
-     &AircraftState::pp23_powered, &AircraftState::nav1_drums, &AircraftState::com1_drums,
-     {event::com1_whole_up, event::com1_whole_down, event::com1_fraction_up, event::com1_fraction_down},
-     {event::nav1_whole_up, event::nav1_whole_down, event::nav1_fraction_up, event::nav1_fraction_down},
-     {event::nav1_ident_audio_on, event::nav1_ident_audio_off}},
-    {&AircraftState::vhf2_selector, &AircraftState::vor2_selector, &AircraftState::nav2_ident_switch,
-     &AircraftState::pp24_powered, &AircraftState::nav2_drums, &AircraftState::com2_drums,
-     {event::com2_whole_up, event::com2_whole_down, event::com2_fraction_up, event::com2_fraction_down},
-     {event::nav2_whole_up, event::nav2_whole_down, event::nav2_fraction_up, event::nav2_fraction_down},
-     {event::nav2_ident_audio_on, event::nav2_ident_audio_off}},
+    {.vhf_selector = &AircraftState::vhf1_selector,
+     .vor_selector = &AircraftState::vor1_selector,
+     .ident_switch = &AircraftState::nav1_ident_switch,
+     .power = &AircraftState::pp23_powered,
+     .nav_drums = &AircraftState::nav1_drums,
+     .com_drums = &AircraftState::com1_drums,
+     .com = {event::com1_whole_up, event::com1_whole_down, event::com1_fraction_up,
+             event::com1_fraction_down},
+     .nav = {event::nav1_whole_up, event::nav1_whole_down, event::nav1_fraction_up,
+             event::nav1_fraction_down},
+     .ident_audio = {event::nav1_ident_audio_on, event::nav1_ident_audio_off}},
+    {.vhf_selector = &AircraftState::vhf2_selector,
+     .vor_selector = &AircraftState::vor2_selector,
+     .ident_switch = &AircraftState::nav2_ident_switch,
+     .power = &AircraftState::pp24_powered,
+     .nav_drums = &AircraftState::nav2_drums,
+     .com_drums = &AircraftState::com2_drums,
+     .com = {event::com2_whole_up, event::com2_whole_down, event::com2_fraction_up,
+             event::com2_fraction_down},
+     .nav = {event::nav2_whole_up, event::nav2_whole_down, event::nav2_fraction_up,
+             event::nav2_fraction_down},
+     .ident_audio = {event::nav2_ident_audio_on, event::nav2_ident_audio_off}},
 };
 
 // Each box reads the simulator through its own records.
@@ -79,10 +91,14 @@ int nav_last_cell(uint16_t frequency) { return digit_of(frequency, 0) == 5 ? 1 :
 
 int com_last_cell(uint16_t frequency) {
     switch (digit_of(frequency, 0)) {
-        case 2: return 1;
-        case 5: return 2;
-        case 7: return 3;
-        default: return 0;
+        case 2:
+            return 1;
+        case 5:
+            return 2;
+        case 7:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -135,6 +151,7 @@ void step_navcom_box(GAUGEHDR& g) {
 constexpr NONLINEARITY vor_dial[] = {{{90, 104}, vor_off, 0}, {{69, 132}, vor_on, 0}};
 constexpr NONLINEARITY vhf_dial[] = {{{90, 40}, vhf_off, 0}, {{69, 69}, vhf_on, 0}};
 
+// clang-format off
 template <size_t B>
 constexpr GaugeParts<17, 14> navcom_box() {
     constexpr auto nav = boxes[B].nav_drums;
@@ -178,6 +195,7 @@ constexpr GaugeParts<17, 14> navcom_box() {
         }),
     };
 }
+// clang-format on
 
 }  // namespace
 

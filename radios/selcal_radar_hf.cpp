@@ -26,7 +26,8 @@ constexpr SimulatorSwitch marker_audio_switch{event::marker_audio_set, event::ma
 void step_selcal(GAUGEHDR& g) {
     const double reads = refresh(marker_audio);
     show_only(g, 1, 3, image_of(state.marker_selector, {marker_fort, marker_arret, marker_faible}));
-    keep_in_step(reads, state.marker_selector == marker_fort && is_on(state.dc_bus_powered), marker_audio_switch);
+    keep_in_step(reads, state.marker_selector == marker_fort && is_on(state.dc_bus_powered),
+                 marker_audio_switch);
 }
 
 // --- Weather radar and the volume knob --------------------------------------------------
@@ -46,8 +47,8 @@ void turn_volume_knob(int8_t steps) {
     for (const SoundRecording& r : sound_table) {
         int16_t& setting = state.sound_volume_setting[index_of(r.sound)];
         setting = static_cast<int16_t>(setting + steps * volume_per_step);
+        sound_set_volume(r.sound, setting);
     }
-    for (const SoundRecording& r : sound_table) sound_set_volume(r.sound, state.sound_volume_setting[index_of(r.sound)]);
 }
 
 void volume_down() {
@@ -98,6 +99,7 @@ void step_signs(GAUGEHDR& g) {
 
 }  // namespace
 
+// clang-format off
 ZV_GAUGE(callsigns_tz,
          {.width_mm = 135, .callback = on_pre_update([](GAUGEHDR& g) { step_signs(g); })},
          elements({
@@ -165,5 +167,6 @@ ZV_GAUGE(hfbox_tz,
              icon(20784, {204, 87}),
              icon(20784, {204, 22}),
          }));
+// clang-format on
 
 }  // namespace zentavio

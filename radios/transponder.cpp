@@ -18,7 +18,7 @@ namespace {
 constexpr uint8_t mode_off = 0;
 constexpr uint8_t mode_a = 2;
 constexpr uint8_t mode_b = 3;
-constexpr uint8_t up = 1;  // NORM, TR1, AR
+constexpr uint8_t up = 1;    // NORM, TR1, AR
 constexpr uint8_t down = 0;  // LO, TR2, OFF
 
 // Elements.
@@ -64,6 +64,7 @@ constexpr double strip_range = 8;
 
 }  // namespace
 
+// clang-format off
 ZV_GAUGE(radio_tsp_tz,
          {.width_mm = 224, .callback = on_pre_update([](GAUGEHDR& g) { step_transponder(g); })},
          elements({
@@ -100,5 +101,6 @@ ZV_GAUGE(radio_tsp_tz,
              area({72, 59, 25, 20}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { move_switch(state.xpdr_ar_switch, up); }),
              area({72, 79, 25, 20}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { move_switch(state.xpdr_ar_switch, down); }),
          }));
+// clang-format on
 
 }  // namespace zentavio

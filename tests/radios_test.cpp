@@ -34,8 +34,11 @@ const std::vector<WindowDrum> nav_window = {
     {11, decimal_strip}, {10, decimal_strip}, {9, decimal_strip}, {8, decimal_strip}, {7, nav_last_strip}};
 const std::vector<WindowDrum> com_window = {
     {16, decimal_strip}, {15, decimal_strip}, {14, decimal_strip}, {13, decimal_strip}, {12, com_last_strip}};
-const std::vector<WindowDrum> adf_window = {
-    {11, adf_thousands_strip}, {10, decimal_strip}, {9, decimal_strip}, {8, decimal_strip}, {7, decimal_strip}};
+const std::vector<WindowDrum> adf_window = {{11, adf_thousands_strip},
+                                            {10, decimal_strip},
+                                            {9, decimal_strip},
+                                            {8, decimal_strip},
+                                            {7, decimal_strip}};
 const std::vector<WindowDrum> xpdr_window = {
     {12, octal_strip}, {11, octal_strip}, {10, octal_strip}, {9, octal_strip}};
 
@@ -44,8 +47,8 @@ public:
     void SetUp() override {
         load(Layout::only_these({"elec_bus_bat_tz", "elec_mas_sw_tz", "elec_ext_pwr_tz", "radio_delest_tz",
                                  "radio_navcom1_tz", "radio_navcom2_tz", "radio_adf1_tz", "radio_adf2_tz",
-                                 "radio_tsp_tz", "radio_selcal_tz", "radar_set_tz", "hfbox_tz", "callsigns_tz",
-                                 "toggle_pan_start"}));
+                                 "radio_tsp_tz", "radio_selcal_tz", "radar_set_tz", "hfbox_tz",
+                                 "callsigns_tz", "toggle_pan_start"}));
         host().set_var(60, 1.0);
     }
 
@@ -155,9 +158,27 @@ TEST_F(RadiosTest, DrumsRollAQuarterCellPerDrawAndWrapThroughTheSpareCell) {
         std::vector<double> positions;  // one per cycle after the change
     };
     const Case cases[] = {
-        {"units 9 to 0, forwards", 24, 0x1950, 0x1050, "radio_navcom1_tz", 9, {9.25, 9.5, 9.75, 10.0, 0.0, 0.0}},
-        {"units 0 to 9, backwards", 24, 0x1050, 0x1950, "radio_navcom1_tz", 9, {9.9, 9.65, 9.4, 9.15, 9.0, 9.0}},
-        {"units 0 to 2", 24, 0x1050, 0x1250, "radio_navcom1_tz", 9, {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0}},
+        {"units 9 to 0, forwards",
+         24,
+         0x1950,
+         0x1050,
+         "radio_navcom1_tz",
+         9,
+         {9.25, 9.5, 9.75, 10.0, 0.0, 0.0}},
+        {"units 0 to 9, backwards",
+         24,
+         0x1050,
+         0x1950,
+         "radio_navcom1_tz",
+         9,
+         {9.9, 9.65, 9.4, 9.15, 9.0, 9.0}},
+        {"units 0 to 2",
+         24,
+         0x1050,
+         0x1250,
+         "radio_navcom1_tz",
+         9,
+         {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0}},
         {"COM last 7 to 0", 23, 0x1897, 0x1890, "radio_navcom1_tz", 12, {3.25, 3.5, 3.75, 4.0, 0.0}},
         {"NAV last 0 to 5", 24, 0x1050, 0x1055, "radio_navcom1_tz", 7, {1.9, 1.65, 1.4, 1.15, 1.0}},
         {"code 7 to 0", 38, 0x7700, 0x0700, "radio_tsp_tz", 12, {7.25, 7.5, 7.75, 8.0, 0.0}},
@@ -189,16 +210,24 @@ TEST_F(RadiosTest, TheLeadingOneRollsInAfterLoadAndTheDrumsShowWithoutPower) {
 }
 
 TEST_F(RadiosTest, OddSimulatorValuesKeepEveryDrumOnItsStrip) {
-    const double odd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity(), 1e300, -1e300, -1.0, 0xFFFF, 0x1ABF, 65536.0 * 7};
+    const double odd[] = {std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(),
+                          1e300,
+                          -1e300,
+                          -1.0,
+                          0xFFFF,
+                          0x1ABF,
+                          65536.0 * 7};
     struct Drum {
         const char* gauge;
         size_t k;
         double range;
     };
-    const Drum drums[] = {{"radio_navcom1_tz", 7, 2},  {"radio_navcom1_tz", 11, 10}, {"radio_navcom1_tz", 12, 4},
-                          {"radio_navcom2_tz", 14, 10}, {"radio_adf1_tz", 7, 10},     {"radio_adf1_tz", 10, 10},
-                          {"radio_adf2_tz", 11, 2},     {"radio_tsp_tz", 12, 8},      {"radio_tsp_tz", 9, 8}};
+    const Drum drums[] = {
+        {"radio_navcom1_tz", 7, 2},   {"radio_navcom1_tz", 11, 10}, {"radio_navcom1_tz", 12, 4},
+        {"radio_navcom2_tz", 14, 10}, {"radio_adf1_tz", 7, 10},     {"radio_adf1_tz", 10, 10},
+        {"radio_adf2_tz", 11, 2},     {"radio_tsp_tz", 12, 8},      {"radio_tsp_tz", 9, 8}};
     for (double v : odd) {
         SCOPED_TRACE(v);
         for (uint32_t id : {23u, 24u, 27u, 870u, 38u}) host().set_var(id, v);
@@ -229,24 +258,24 @@ TEST_F(RadiosTest, EveryKnobSendsItsStepEventOncePerClickAndPerRepeatSilently) {
         uint32_t event;
     };
     const Knob knobs[] = {
-        {"radio_navcom1_tz", 160, 20, 0x10065},  {"radio_navcom1_tz", 160, 50, 0x10064},
-        {"radio_navcom1_tz", 190, 20, 0x10067},  {"radio_navcom1_tz", 190, 50, 0x10066},
-        {"radio_navcom1_tz", 160, 80, 0x10069},  {"radio_navcom1_tz", 160, 110, 0x10068},
-        {"radio_navcom1_tz", 190, 80, 0x1006B},  {"radio_navcom1_tz", 190, 110, 0x1006A},
-        {"radio_navcom2_tz", 160, 20, 0x10385},  {"radio_navcom2_tz", 160, 50, 0x10384},
-        {"radio_navcom2_tz", 190, 20, 0x10388},  {"radio_navcom2_tz", 190, 50, 0x10386},
-        {"radio_navcom2_tz", 160, 80, 0x1006D},  {"radio_navcom2_tz", 160, 110, 0x1006C},
-        {"radio_navcom2_tz", 190, 80, 0x1006F},  {"radio_navcom2_tz", 190, 110, 0x1006E},
-        {"radio_adf1_tz", 70, 80, 0x10070},      {"radio_adf1_tz", 40, 80, 0x10082},
-        {"radio_adf1_tz", 130, 120, 0x10071},    {"radio_adf1_tz", 100, 120, 0x10083},
-        {"radio_adf1_tz", 190, 80, 0x10072},     {"radio_adf1_tz", 160, 80, 0x10084},
-        {"radio_adf2_tz", 70, 80, 0x103F0},      {"radio_adf2_tz", 40, 80, 0x103F4},
-        {"radio_adf2_tz", 130, 120, 0x103F1},    {"radio_adf2_tz", 100, 120, 0x103F5},
-        {"radio_adf2_tz", 190, 80, 0x103F2},     {"radio_adf2_tz", 160, 80, 0x103F6},
-        {"radio_tsp_tz", 80, 20, 0x10073},       {"radio_tsp_tz", 80, 40, 0x10397},
-        {"radio_tsp_tz", 110, 20, 0x10074},      {"radio_tsp_tz", 110, 40, 0x10398},
-        {"radio_tsp_tz", 170, 20, 0x10075},      {"radio_tsp_tz", 170, 40, 0x10399},
-        {"radio_tsp_tz", 200, 20, 0x10076},      {"radio_tsp_tz", 200, 40, 0x1039A},
+        {"radio_navcom1_tz", 160, 20, 0x10065}, {"radio_navcom1_tz", 160, 50, 0x10064},
+        {"radio_navcom1_tz", 190, 20, 0x10067}, {"radio_navcom1_tz", 190, 50, 0x10066},
+        {"radio_navcom1_tz", 160, 80, 0x10069}, {"radio_navcom1_tz", 160, 110, 0x10068},
+        {"radio_navcom1_tz", 190, 80, 0x1006B}, {"radio_navcom1_tz", 190, 110, 0x1006A},
+        {"radio_navcom2_tz", 160, 20, 0x10385}, {"radio_navcom2_tz", 160, 50, 0x10384},
+        {"radio_navcom2_tz", 190, 20, 0x10388}, {"radio_navcom2_tz", 190, 50, 0x10386},
+        {"radio_navcom2_tz", 160, 80, 0x1006D}, {"radio_navcom2_tz", 160, 110, 0x1006C},
+        {"radio_navcom2_tz", 190, 80, 0x1006F}, {"radio_navcom2_tz", 190, 110, 0x1006E},
+        {"radio_adf1_tz", 70, 80, 0x10070},     {"radio_adf1_tz", 40, 80, 0x10082},
+        {"radio_adf1_tz", 130, 120, 0x10071},   {"radio_adf1_tz", 100, 120, 0x10083},
+        {"radio_adf1_tz", 190, 80, 0x10072},    {"radio_adf1_tz", 160, 80, 0x10084},
+        {"radio_adf2_tz", 70, 80, 0x103F0},     {"radio_adf2_tz", 40, 80, 0x103F4},
+        {"radio_adf2_tz", 130, 120, 0x103F1},   {"radio_adf2_tz", 100, 120, 0x103F5},
+        {"radio_adf2_tz", 190, 80, 0x103F2},    {"radio_adf2_tz", 160, 80, 0x103F6},
+        {"radio_tsp_tz", 80, 20, 0x10073},      {"radio_tsp_tz", 80, 40, 0x10397},
+        {"radio_tsp_tz", 110, 20, 0x10074},     {"radio_tsp_tz", 110, 40, 0x10398},
+        {"radio_tsp_tz", 170, 20, 0x10075},     {"radio_tsp_tz", 170, 40, 0x10399},
+        {"radio_tsp_tz", 200, 20, 0x10076},     {"radio_tsp_tz", 200, 40, 0x1039A},
     };
     for (const Knob& k : knobs) {
         SCOPED_TRACE(::testing::Message() << k.gauge << " " << k.x << "," << k.y);
@@ -470,9 +499,9 @@ TEST_F(RadiosTest, OnlyFortWithDcHearsTheMarkers) {
         int value;  // of event 0x103AE, -1 none
     };
     const Case cases[] = {
-        {"FORT with DC, off", 90, true, 0.0, 1, 1},  {"FORT with DC, on", 90, true, 1.0, 1, -1},
-        {"FORT dark, on", 90, false, 1.0, 1, 0},     {"ARRET, on", 110, true, 1.0, 2, 0},
-        {"FAIBLE, on", 140, true, 1.0, 3, 0},        {"FAIBLE, off", 140, true, 0.0, 3, -1},
+        {"FORT with DC, off", 90, true, 0.0, 1, 1}, {"FORT with DC, on", 90, true, 1.0, 1, -1},
+        {"FORT dark, on", 90, false, 1.0, 1, 0},    {"ARRET, on", 110, true, 1.0, 2, 0},
+        {"FAIBLE, on", 140, true, 1.0, 3, 0},       {"FAIBLE, off", 140, true, 0.0, 3, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -503,15 +532,15 @@ TEST_F(RadiosTest, SwitchesClickOnceOnAChangeAndTheSignsChimeWithDc) {
         size_t clicks, hi, lo;
     };
     const Case cases[] = {
-        {{"radio_adf1_tz", 20, 30}, 1, 0, 0},    {{"radio_adf1_tz", 20, 30}, 0, 0, 0},  // VOICE, again
+        {{"radio_adf1_tz", 20, 30}, 1, 0, 0},    {{"radio_adf1_tz", 20, 30}, 0, 0, 0},   // VOICE, again
         {{"radio_adf2_tz", 200, 30}, 1, 0, 0},   {{"radio_adf2_tz", 200, 10}, 1, 0, 0},  // BROAD, SHARP
         {{"radio_tsp_tz", 30, 30}, 1, 0, 0},     {{"radio_tsp_tz", 30, 10}, 1, 0, 0},    // LO, NORM
         {{"radio_tsp_tz", 50, 30}, 1, 0, 0},     {{"radio_tsp_tz", 80, 90}, 1, 0, 0},    // TR2, AR OFF
         {{"radio_selcal_tz", 140, 10}, 1, 0, 0}, {{"radio_selcal_tz", 140, 10}, 0, 0, 0},
-        {{"radar_set_tz", 90, 60}, 1, 0, 0},     {{"radar_set_tz", 130, 60}, 1, 0, 0},   // CONTOUR, STAB up
-        {{"callsigns_tz", 60, 40}, 1, 1, 0},     {{"callsigns_tz", 60, 40}, 0, 0, 0},    // upper up, again
-        {{"callsigns_tz", 20, 70}, 1, 0, 0},     {{"callsigns_tz", 50, 70}, 1, 1, 0},    // third, down
-        {{"callsigns_tz", 70, 95}, 1, 0, 1},     {{"callsigns_tz", 40, 110}, 1, 0, 1},   // lower up, down
+        {{"radar_set_tz", 90, 60}, 1, 0, 0},     {{"radar_set_tz", 130, 60}, 1, 0, 0},  // CONTOUR, STAB up
+        {{"callsigns_tz", 60, 40}, 1, 1, 0},     {{"callsigns_tz", 60, 40}, 0, 0, 0},   // upper up, again
+        {{"callsigns_tz", 20, 70}, 1, 0, 0},     {{"callsigns_tz", 50, 70}, 1, 1, 0},   // third, down
+        {{"callsigns_tz", 70, 95}, 1, 0, 1},     {{"callsigns_tz", 40, 110}, 1, 0, 1},  // lower up, down
     };
     on_batteries_keeping_set(1);
     for (const Case& c : cases) {
@@ -553,9 +582,9 @@ TEST_F(RadiosTest, ShowsTheImagesOfEverySwitchPosition) {
     for (int k : {2, 4}) EXPECT_TRUE(host().shown("radar_set_tz", k)) << k;
     EXPECT_TRUE(host().shown("callsigns_tz", 2));
     EXPECT_TRUE(host().shown("callsigns_tz", 5));
-    host().click("radio_tsp_tz", 80, 90);    // AR OFF
-    host().click("radar_set_tz", 130, 60);   // STAB up
-    host().click("callsigns_tz", 20, 70);    // upper to its third position
+    host().click("radio_tsp_tz", 80, 90);   // AR OFF
+    host().click("radar_set_tz", 130, 60);  // STAB up
+    host().click("callsigns_tz", 20, 70);   // upper to its third position
     host().cycles(1);
     EXPECT_TRUE(host().shown("radio_tsp_tz", 6));
     EXPECT_FALSE(host().shown("radio_tsp_tz", 5));
