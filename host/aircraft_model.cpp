@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/aircraft_model_radios.h"
 #include "host/stand_in_host.h"
 #include "module/host_services.h"
 
@@ -114,6 +115,7 @@ AircraftModel::~AircraftModel() {
 void AircraftModel::on_event(uint32_t id, uint32_t value) {
     if (!enabled_) return;
     apply_autopilot_event(autopilot_, host_, id, value);
+    apply_radio_event(host_, id, value);
     for (const SetOnEvent& e : set_on_event) {
         if (e.event == id) host_.set_var(e.var, e.value);
     }

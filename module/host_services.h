@@ -127,6 +127,19 @@ inline constexpr uint32_t rudder_position = 316;
 inline constexpr uint32_t elevator_position = 317;
 inline constexpr uint32_t pointer_failure_state = 282;  // integer, 0 = not failed
 inline constexpr uint32_t loc_vor_uses_nav1_hold = 848;
+// Radios: frequencies and the transponder code in BCD nibbles, audio and COM selection 1.0 = on.
+inline constexpr uint32_t com1_frequency = 23;
+inline constexpr uint32_t nav1_frequency = 24;
+inline constexpr uint32_t nav2_frequency = 27;
+inline constexpr uint32_t transponder_code = 38;
+inline constexpr uint32_t com2_frequency = 870;
+inline constexpr uint32_t com1_transmit = 874;
+inline constexpr uint32_t com2_transmit = 875;
+inline constexpr uint32_t com_receive_both = 876;
+inline constexpr uint32_t nav1_ident_audio = 877;
+inline constexpr uint32_t nav2_ident_audio = 878;
+inline constexpr uint32_t adf1_ident_audio = 880;
+inline constexpr uint32_t marker_audio = 881;
 }  // namespace var
 
 namespace event {
@@ -176,6 +189,60 @@ inline constexpr uint32_t second_box_engaged = 0x101A1;
 inline constexpr uint32_t second_box_disengaged = 0x101A0;
 inline constexpr uint32_t nav1_course = 0x100B4;           // value: whole degrees 0..359
 inline constexpr uint32_t autopilot_disconnect_last = 0x1022E;  // the ready switch's last disconnection event
+// NAV/COM boxes: whole megahertz and fraction steps, identification audio, COM selection.
+inline constexpr uint32_t com1_whole_up = 0x10065;
+inline constexpr uint32_t com1_whole_down = 0x10064;
+inline constexpr uint32_t com1_fraction_up = 0x10067;
+inline constexpr uint32_t com1_fraction_down = 0x10066;
+inline constexpr uint32_t com2_whole_up = 0x10385;
+inline constexpr uint32_t com2_whole_down = 0x10384;
+inline constexpr uint32_t com2_fraction_up = 0x10388;
+inline constexpr uint32_t com2_fraction_down = 0x10386;
+inline constexpr uint32_t nav1_whole_up = 0x10069;
+inline constexpr uint32_t nav1_whole_down = 0x10068;
+inline constexpr uint32_t nav1_fraction_up = 0x1006B;
+inline constexpr uint32_t nav1_fraction_down = 0x1006A;
+inline constexpr uint32_t nav2_whole_up = 0x1006D;
+inline constexpr uint32_t nav2_whole_down = 0x1006C;
+inline constexpr uint32_t nav2_fraction_up = 0x1006F;
+inline constexpr uint32_t nav2_fraction_down = 0x1006E;
+inline constexpr uint32_t nav1_ident_audio_on = 0x1012D;   // host variable 877
+inline constexpr uint32_t nav1_ident_audio_off = 0x10128;
+inline constexpr uint32_t nav2_ident_audio_on = 0x1012E;   // host variable 878
+inline constexpr uint32_t nav2_ident_audio_off = 0x10129;
+inline constexpr uint32_t com1_transmit_select = 0x1039F;  // host variables 874 / 875
+inline constexpr uint32_t com2_transmit_select = 0x103A0;
+inline constexpr uint32_t com_receive_both_toggle = 0x103A1;  // host variable 876
+// ADF boxes: 100, 10, 1 and 0.1 kHz steps, identification audio of ADF 1.
+inline constexpr uint32_t adf1_hundreds_up = 0x10070;
+inline constexpr uint32_t adf1_hundreds_down = 0x10082;
+inline constexpr uint32_t adf1_tens_up = 0x10071;
+inline constexpr uint32_t adf1_tens_down = 0x10083;
+inline constexpr uint32_t adf1_units_up = 0x10072;
+inline constexpr uint32_t adf1_units_down = 0x10084;
+inline constexpr uint32_t adf1_tenths_up = 0x1039E;
+inline constexpr uint32_t adf1_tenths_down = 0x1039D;
+inline constexpr uint32_t adf2_hundreds_up = 0x103F0;
+inline constexpr uint32_t adf2_hundreds_down = 0x103F4;
+inline constexpr uint32_t adf2_tens_up = 0x103F1;
+inline constexpr uint32_t adf2_tens_down = 0x103F5;
+inline constexpr uint32_t adf2_units_up = 0x103F2;
+inline constexpr uint32_t adf2_units_down = 0x103F6;
+inline constexpr uint32_t adf2_tenths_up = 0x103FA;
+inline constexpr uint32_t adf2_tenths_down = 0x103FB;
+inline constexpr uint32_t adf1_ident_audio_on = 0x10131;  // host variable 880
+inline constexpr uint32_t adf1_ident_audio_off = 0x1012C;
+// Transponder code digits.
+inline constexpr uint32_t transponder_thousands_up = 0x10073;
+inline constexpr uint32_t transponder_thousands_down = 0x10397;
+inline constexpr uint32_t transponder_hundreds_up = 0x10074;
+inline constexpr uint32_t transponder_hundreds_down = 0x10398;
+inline constexpr uint32_t transponder_tens_up = 0x10075;
+inline constexpr uint32_t transponder_tens_down = 0x10399;
+inline constexpr uint32_t transponder_units_up = 0x10076;
+inline constexpr uint32_t transponder_units_down = 0x1039A;
+// Marker-beacon audio: value 1 on, 0 off (host variable 881).
+inline constexpr uint32_t marker_audio_set = 0x103AE;
 }  // namespace event
 
 namespace window {

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "radios/digit_drum.h"
+
 namespace zentavio {
 
 inline constexpr size_t sound_count = 16;
@@ -282,15 +284,49 @@ struct AircraftState {
     // --- NAV/COM boxes
     uint8_t vor1_selector = 3;
     uint8_t vor2_selector = 3;
+    uint8_t vhf1_selector = 1;      // 0 off, 1 on
+    uint8_t vhf2_selector = 1;
+    uint8_t nav1_ident_switch = 0;  // 0 DC (audio off), 1 SC (audio on)
+    uint8_t nav2_ident_switch = 0;
+    // Window drums: last digit, tenths, units, tens, leading digit.
+    DigitDrum nav1_drums[5] = {{2}, {10}, {10}, {10}, {4}};
+    DigitDrum com1_drums[5] = {{4}, {10}, {10}, {10}, {4}};
+    DigitDrum nav2_drums[5] = {{2}, {10}, {10}, {10}, {4}};
+    DigitDrum com2_drums[5] = {{4}, {10}, {10}, {10}, {4}};
 
     // --- ADF boxes
     uint8_t adf1_function = 1;
     uint8_t adf2_function = 1;
+    uint8_t adf1_cw_switch = 1;     // 1 CW, 0 VOICE
+    uint8_t adf2_cw_switch = 1;
+    uint8_t adf1_sharp_switch = 1;  // 1 SHARP, 0 BROAD
+    uint8_t adf2_sharp_switch = 1;
+    int8_t adf1_loop = 0;           // -30..30
+    int8_t adf2_loop = 0;
+    uint8_t adf1_fine_tune = 0;
+    uint8_t adf2_fine_tune = 0;
+    double adf1_frequency_khz = 0.0;  // the simulator's last answer
+    double adf2_frequency_khz = 0.0;
+    // Window drums: tenths, units, tens, hundreds, thousands.
+    DigitDrum adf1_drums[5] = {{10}, {10}, {10}, {10}, {2}};
+    DigitDrum adf2_drums[5] = {{10}, {10}, {10}, {10}, {2}};
+
+    // --- Transponder
+    uint8_t xpdr_mode = 2;  // 0 OFF, 1 STBY, 2 A, 3 B
+    uint8_t xpdr_norm_switch = 1;
+    uint8_t xpdr_tr_switch = 1;
+    uint8_t xpdr_ar_switch = 1;
+    uint8_t xpdr_ident_timer = 0;
+    // Window drums: units, tens, hundreds, thousands.
+    DigitDrum xpdr_drums[4] = {{8}, {8}, {8}, {8}};
 
     // --- SELCAL, radar, HF, signs
     uint8_t marker_selector = 1;
     uint8_t pax_sign_lower = 0;
     uint8_t pax_sign_upper = 0;
+    uint8_t radar_range = 0;           // 0 ARRET, 1 ATT, 2 20, 3 50, 4 150
+    uint8_t radar_contour_switch = 0;  // 1 up, 0 down
+    uint8_t radar_stab_switch = 0;
 
     // --- Engine start
     uint8_t start_master_switch = 0;

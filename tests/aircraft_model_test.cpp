@@ -218,6 +218,8 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     send(0x1021F);
     send(0x10309);
     send(0x10100);
+    send(0x10065);  // COM 1 whole megahertz up
+    send(0x103A1);  // receive on both COM radios
     host().set_var(333, 16383);
     host().set_var(65, 256.0);
     host().wait(10);
@@ -228,7 +230,91 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     EXPECT_EQ(host().var(564), 0.0);
     EXPECT_EQ(host().var(567), 0.0);
     EXPECT_EQ(host().var(607), 0.0);
+    EXPECT_EQ(host().var(23), 0.0);
+    EXPECT_EQ(host().var(876), 0.0);
     EXPECT_NEAR(host().var(604), 10.0, 1e-9);  // the clocks still run
+}
+
+// Each knob's part wraps within its range and never carries into the next.
+TEST_F(AircraftModelTest, RadioKnobsTuneInTheSimulatorsCodings) {
+    struct Case {
+        uint32_t var;
+        double from;
+        uint32_t event;
+        double to;
+    };
+    const Case cases[] = {
+        {23, 0x1892, 0x10067, 0x1895},   // COM 1 118.925 -> 118.950
+        {23, 0x3697, 0x10067, 0x3600},   // 136.975 -> 136.000
+        {23, 0x3600, 0x10066, 0x3697},
+        {23, 0x3650, 0x10065, 0x1850},   // 136 -> 118 MHz
+        {23, 0x1800, 0x10064, 0x3600},
+        {870, 0x2702, 0x10386, 0x2700},  // COM 2
+        {870, 0x2702, 0x10385, 0x2802},
+        {24, 0x1795, 0x1006B, 0x1700},   // NAV 1 117.95 -> 117.00
+        {24, 0x1700, 0x10069, 0x0800},   // 117 -> 108 MHz
+        {27, 0x0805, 0x1006E, 0x0800},   // NAV 2
+        {27, 0x0800, 0x1006C, 0x1700},
+        {38, 0x7707, 0x10076, 0x7700},   // transponder units 7 -> 0
+        {38, 0x0000, 0x10397, 0x7000},   // thousands 0 -> 7
+        {38, 0x1234, 0x10074, 0x1334},
+        {38, 0x1234, 0x10399, 0x1224},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.event << " from " << c.from);
+        host().set_var(c.var, c.from);
+        send(c.event);
+        EXPECT_EQ(host().var(c.var), c.to);
+    }
+}
+
+TEST_F(AircraftModelTest, AdfKnobsStepTheAnswerInWholeTenthsWrappingAtTheBandEnds) {
+    const char* adf1 = "(A:Adf active frequency:1,Kilohertz)";
+    const char* adf2 = "(A:Adf active frequency:2,Kilohertz)";
+    send(0x10070);  // unanswered: from the bottom of the band
+    EXPECT_EQ(host().calculator_answer(adf1), 290.0);
+    struct Case {
+        const char* expression;
+        double from;
+        uint32_t event;
+        double to;
+    };
+    const Case cases[] = {
+        {adf1, 415.3, 0x10071, 425.3},  {adf1, 415.3, 0x10084, 414.3},  {adf1, 1799.9, 0x1039E, 190.0},
+        {adf1, 190.0, 0x1039D, 1799.9}, {adf1, 1750.0, 0x10070, 240.0}, {adf2, 190.5, 0x103F4, 1700.5},
+        {adf2, 415.0, 0x103FA, 415.1},  {adf2, 415.0, 0x103F2, 416.0},  {adf2, 415.0, 0x103F5, 405.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.event << " from " << c.from);
+        host().answer(c.expression, c.from);
+        send(c.event);
+        EXPECT_EQ(host().calculator_answer(c.expression), c.to);
+    }
+}
+
+TEST_F(AircraftModelTest, RadioAudioAndComSelectionEventsSetTheirSwitches) {
+    const std::pair<uint32_t, uint32_t> on_off[][2] = {
+        {{0x1012D, 877}, {0x10128, 877}}, {{0x1012E, 878}, {0x10129, 878}}, {{0x10131, 880}, {0x1012C, 880}}};
+    for (const auto& [on, off] : on_off) {
+        send(on.first);
+        EXPECT_EQ(host().var(on.second), 1.0) << on.second;
+        send(off.first);
+        EXPECT_EQ(host().var(off.second), 0.0) << off.second;
+    }
+    send(0x103A0);
+    EXPECT_EQ(host().var(875), 1.0);
+    EXPECT_EQ(host().var(874), 0.0);
+    send(0x1039F);
+    EXPECT_EQ(host().var(874), 1.0);
+    EXPECT_EQ(host().var(875), 0.0);
+    send(0x103A1);
+    EXPECT_EQ(host().var(876), 1.0);
+    send(0x103A1);
+    EXPECT_EQ(host().var(876), 0.0);
+    host().trigger_key_event(0x103AE, 1);
+    EXPECT_EQ(host().var(881), 1.0);
+    host().trigger_key_event(0x103AE, 0);
+    EXPECT_EQ(host().var(881), 0.0);
 }
 
 }  // namespace
