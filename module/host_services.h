@@ -95,6 +95,14 @@ inline constexpr uint32_t turbine_speed_1 = 625;
 inline constexpr uint32_t turbine_speed_2 = 644;
 inline constexpr uint32_t sim_tadg_switch = 740;
 inline constexpr uint32_t flap_angle_deg = 907;
+// Engines and fuel feed.
+inline constexpr uint32_t mixture_1 = 560;
+inline constexpr uint32_t mixture_2 = 570;
+inline constexpr uint32_t lamp_dimming = 619;        // 1.0 selects the dim lamp images
+inline constexpr uint32_t fuel_selector_1 = 307;     // integer: 0 off, 2..5 the tanks
+inline constexpr uint32_t fuel_selector_2 = 906;     // integer
+inline constexpr uint32_t sim_fuel_valve_1 = 895;    // 1.0 open
+inline constexpr uint32_t sim_fuel_valve_2 = 896;
 }  // namespace var
 
 namespace event {
@@ -115,6 +123,33 @@ inline constexpr uint32_t panel_lights_off = 0x10209;
 inline constexpr uint32_t light_620_switch_over = 0x10348;
 inline constexpr uint32_t light_622_switch_over = 0x10349;
 inline constexpr uint32_t cabin_light_switch_over = 0x10413;
+// Engines: starters, throttles and mixtures (the HP/LP cocks).
+inline constexpr uint32_t engine_1_starter = 0x102FC;
+inline constexpr uint32_t engine_2_starter = 0x102FD;
+inline constexpr uint32_t throttle_1_increase = 0x101AC;
+inline constexpr uint32_t throttle_1_decrease = 0x101AE;
+inline constexpr uint32_t throttle_1_idle = 0x101AF;
+inline constexpr uint32_t throttle_2_increase = 0x101B1;
+inline constexpr uint32_t throttle_2_decrease = 0x101B3;
+inline constexpr uint32_t throttle_2_idle = 0x101B4;
+inline constexpr uint32_t mixture_1_on = 0x101BF;
+inline constexpr uint32_t mixture_1_cut_off = 0x101C3;
+inline constexpr uint32_t mixture_2_on = 0x101C4;
+inline constexpr uint32_t mixture_2_cut_off = 0x101C8;
+// Fuel feed: the simulator's fuel selectors (off, left main, right main, left aux,
+// right aux) and its fuel valves.
+inline constexpr uint32_t fuel_selector_1_off = 0x101A3;
+inline constexpr uint32_t fuel_selector_1_left_main = 0x101A5;
+inline constexpr uint32_t fuel_selector_1_right_main = 0x101A6;
+inline constexpr uint32_t fuel_selector_1_left_aux = 0x101A7;
+inline constexpr uint32_t fuel_selector_1_right_aux = 0x101A8;
+inline constexpr uint32_t fuel_selector_2_off = 0x103D4;
+inline constexpr uint32_t fuel_selector_2_left_main = 0x103D6;
+inline constexpr uint32_t fuel_selector_2_right_main = 0x103D7;
+inline constexpr uint32_t fuel_selector_2_left_aux = 0x103D8;
+inline constexpr uint32_t fuel_selector_2_right_aux = 0x103D9;
+inline constexpr uint32_t fuel_valve_1_toggle = 0x103BE;  // host variable 895
+inline constexpr uint32_t fuel_valve_2_toggle = 0x103BF;  // host variable 896
 }  // namespace event
 
 namespace window {
