@@ -55,7 +55,6 @@ constexpr SideData side_data[2] = {
 struct FuelSide {
     const SideData& data;
     int16_t& pressure;
-    int16_t& pressure_shown;
     uint8_t& demand;
     uint8_t& valve_switch;
     uint8_t& twin_switch;
@@ -74,19 +73,43 @@ struct FuelSide {
 };
 
 FuelSide side_1(AircraftState& s) {
-    return {side_data[0],          s.fuel_pressure_1,          s.fuel_pressure_1_shown,        s.fuel_demand_1,
-            s.fuel_valve_1_switch, s.fuel_valve_1_twin_switch, s.aux_pump_1_switch,            s.main_emergency_pump_1_switch,
-            s.main_pump_1_switch,  s.aux_emergency_pump_1_switch, s.aux_pump_1_running,       s.main_emergency_pump_1_running,
-            s.main_pump_1_running, s.aux_emergency_pump_1_running, s.fuel_low_pressure_lamp_1, s.engine_1_fuel_feed,
-            s.main_tank_1_kg,      s.hp_cock_open_1};
+    return {.data = side_data[0],
+            .pressure = s.fuel_pressure_1,
+            .demand = s.fuel_demand_1,
+            .valve_switch = s.fuel_valve_1_switch,
+            .twin_switch = s.fuel_valve_1_twin_switch,
+            .aux_pump_switch = s.aux_pump_1_switch,
+            .main_emergency_pump_switch = s.main_emergency_pump_1_switch,
+            .main_pump_switch = s.main_pump_1_switch,
+            .aux_emergency_pump_switch = s.aux_emergency_pump_1_switch,
+            .aux_pump_running = s.aux_pump_1_running,
+            .main_emergency_pump_running = s.main_emergency_pump_1_running,
+            .main_pump_running = s.main_pump_1_running,
+            .aux_emergency_pump_running = s.aux_emergency_pump_1_running,
+            .low_pressure_latch = s.fuel_low_pressure_lamp_1,
+            .feed = s.engine_1_fuel_feed,
+            .main_tank_kg = s.main_tank_1_kg,
+            .hp_cock_open = s.hp_cock_open_1};
 }
 
 FuelSide side_2(AircraftState& s) {
-    return {side_data[1],          s.fuel_pressure_2,          s.fuel_pressure_2_shown,        s.fuel_demand_2,
-            s.fuel_valve_2_switch, s.fuel_valve_2_twin_switch, s.aux_pump_2_switch,            s.main_emergency_pump_2_switch,
-            s.main_pump_2_switch,  s.aux_emergency_pump_2_switch, s.aux_pump_2_running,       s.main_emergency_pump_2_running,
-            s.main_pump_2_running, s.aux_emergency_pump_2_running, s.fuel_low_pressure_lamp_2, s.engine_2_fuel_feed,
-            s.main_tank_2_kg,      s.hp_cock_open_2};
+    return {.data = side_data[1],
+            .pressure = s.fuel_pressure_2,
+            .demand = s.fuel_demand_2,
+            .valve_switch = s.fuel_valve_2_switch,
+            .twin_switch = s.fuel_valve_2_twin_switch,
+            .aux_pump_switch = s.aux_pump_2_switch,
+            .main_emergency_pump_switch = s.main_emergency_pump_2_switch,
+            .main_pump_switch = s.main_pump_2_switch,
+            .aux_emergency_pump_switch = s.aux_emergency_pump_2_switch,
+            .aux_pump_running = s.aux_pump_2_running,
+            .main_emergency_pump_running = s.main_emergency_pump_2_running,
+            .main_pump_running = s.main_pump_2_running,
+            .aux_emergency_pump_running = s.aux_emergency_pump_2_running,
+            .low_pressure_latch = s.fuel_low_pressure_lamp_2,
+            .feed = s.engine_2_fuel_feed,
+            .main_tank_kg = s.main_tank_2_kg,
+            .hp_cock_open = s.hp_cock_open_2};
 }
 
 bool any_pump_running(const FuelSide& side) {
@@ -319,17 +342,18 @@ void follow_engine_2_valve(const AircraftState& s, double valve_1, double valve_
     if (wanted_open ? valve_2 == 0.0 : valve_2 == 1.0) send(event::fuel_valve_2_toggle);
 }
 
-void step_valve_panel(GAUGEHDR& g, FuelSide side, const AircraftState& s, bool follows_engine_2) {
+// Only the right panel (engine 2) operates the simulator's valve.
+void step_valve_panel(GAUGEHDR& g, FuelSide side, const AircraftState& s, bool right_panel) {
     const double valve_1 = refresh(sim_valve_1);
     const double valve_2 = refresh(sim_valve_2);
-    const double sim_valve = &side.data == &side_data[0] ? valve_1 : valve_2;
+    const double sim_valve = right_panel ? valve_2 : valve_1;
     const bool powered = is_on(s.dc_bus_powered);
     show_up_or_down(g, 1, side.twin_switch);
     show_up_or_down(g, 3, side.valve_switch);
     const bool flowing = sim_valve == 1.0 && is_on(side.valve_switch);
     show_flow(g, 5, powered, flowing);
     show_flow(g, 7, powered, flowing);
-    if (follows_engine_2 && powered) follow_engine_2_valve(s, valve_1, valve_2);
+    if (right_panel && powered) follow_engine_2_valve(s, valve_1, valve_2);
 }
 
 void step_crossfeed_panel(GAUGEHDR& g, const AircraftState& s) {
