@@ -115,7 +115,6 @@ constexpr double running_step_pct = 0.4;
 constexpr double windmill_step_pct = 0.5;
 constexpr double windmill_max_pct = 25.0;
 constexpr double windmill_kt_per_pct = 10.0;
-constexpr uint32_t indicated_airspeed_kt = var::indicated_airspeed_kt;
 
 double move_toward(double value, double target, double max_step) {
     if (!std::isfinite(value)) return target;
@@ -129,7 +128,7 @@ double clamped(double value, double lowest, double highest) {
 }
 
 double windmill_pct(const Host& host) {
-    return clamped(host.var(indicated_airspeed_kt) / windmill_kt_per_pct, 0.0, windmill_max_pct);
+    return clamped(host.var(var::indicated_airspeed_kt) / windmill_kt_per_pct, 0.0, windmill_max_pct);
 }
 
 }  // namespace

@@ -143,6 +143,14 @@ TEST_F(AircraftModelTest, FirstCycleParksTheFuelSystemWhereNothingWasSet) {
     EXPECT_EQ(host().var(906), 2);  // parked once only
 }
 
+TEST_F(AircraftModelTest, TheModuleFindsTheAircraftParkedInItsFirstCycle) {
+    model_.reset();
+    model_ = std::make_unique<host::AircraftModel>(load(Layout::only_these({"fuel_pumps_lh_tz"})));
+    host().cycles(1);
+    EXPECT_EQ(host().events_since_mark(0x101A7), 0u);  // engine 1 already on its aux tank
+    EXPECT_EQ(host().events_since_mark(0x103D9), 0u);
+}
+
 TEST_F(AircraftModelTest, SelectorAndValveEventsMoveTheSimulatorsFuelSystem) {
     const std::pair<uint32_t, double> selector_1[] = {{0x101A3, 0}, {0x101A5, 2}, {0x101A6, 3}, {0x101A7, 4}, {0x101A8, 5}};
     const std::pair<uint32_t, double> selector_2[] = {{0x103D4, 0}, {0x103D6, 2}, {0x103D7, 3}, {0x103D8, 4}, {0x103D9, 5}};
