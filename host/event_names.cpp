@@ -127,6 +127,19 @@ constexpr EventName event_names[] = {
     {0x10076, "transponder units up"},
     {0x1039A, "transponder units down"},
     {0x103AE, "marker audio"},
+    // fuel feed and engine start
+    {0x101A3, "engine 1 fuel selector off"},
+    {0x101A5, "engine 1 fuel selector left main"},
+    {0x101A6, "engine 1 fuel selector right main"},
+    {0x101A7, "engine 1 fuel selector left aux"},
+    {0x101A8, "engine 1 fuel selector right aux"},
+    {0x103D4, "engine 2 fuel selector off"},
+    {0x103D6, "engine 2 fuel selector left main"},
+    {0x103D7, "engine 2 fuel selector right main"},
+    {0x103D8, "engine 2 fuel selector left aux"},
+    {0x103D9, "engine 2 fuel selector right aux"},
+    {0x103BE, "engine 1 fuel valve toggle"},
+    {0x103BF, "engine 2 fuel valve toggle"},
 };
 
 }  // namespace

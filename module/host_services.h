@@ -140,6 +140,14 @@ inline constexpr uint32_t nav1_ident_audio = 877;
 inline constexpr uint32_t nav2_ident_audio = 878;
 inline constexpr uint32_t adf1_ident_audio = 880;
 inline constexpr uint32_t marker_audio = 881;
+// Engines and fuel feed.
+inline constexpr uint32_t mixture_1 = 560;
+inline constexpr uint32_t mixture_2 = 570;
+inline constexpr uint32_t lamp_dimming = 619;        // 1.0 selects the dim lamp images
+inline constexpr uint32_t fuel_selector_1 = 307;     // integer: 0 off, 2..5 the tanks
+inline constexpr uint32_t fuel_selector_2 = 906;     // integer
+inline constexpr uint32_t sim_fuel_valve_1 = 895;    // 1.0 open
+inline constexpr uint32_t sim_fuel_valve_2 = 896;
 }  // namespace var
 
 namespace event {
@@ -243,6 +251,33 @@ inline constexpr uint32_t transponder_units_up = 0x10076;
 inline constexpr uint32_t transponder_units_down = 0x1039A;
 // Marker-beacon audio: value 1 on, 0 off (host variable 881).
 inline constexpr uint32_t marker_audio_set = 0x103AE;
+// Engines: starters, throttles and mixtures (the HP/LP cocks).
+inline constexpr uint32_t engine_1_starter = 0x102FC;
+inline constexpr uint32_t engine_2_starter = 0x102FD;
+inline constexpr uint32_t throttle_1_increase = 0x101AC;
+inline constexpr uint32_t throttle_1_decrease = 0x101AE;
+inline constexpr uint32_t throttle_1_idle = 0x101AF;
+inline constexpr uint32_t throttle_2_increase = 0x101B1;
+inline constexpr uint32_t throttle_2_decrease = 0x101B3;
+inline constexpr uint32_t throttle_2_idle = 0x101B4;
+inline constexpr uint32_t mixture_1_on = 0x101BF;
+inline constexpr uint32_t mixture_1_cut_off = 0x101C3;
+inline constexpr uint32_t mixture_2_on = 0x101C4;
+inline constexpr uint32_t mixture_2_cut_off = 0x101C8;
+// Fuel feed: the simulator's fuel selectors (off, left main, right main, left aux,
+// right aux) and its fuel valves.
+inline constexpr uint32_t fuel_selector_1_off = 0x101A3;
+inline constexpr uint32_t fuel_selector_1_left_main = 0x101A5;
+inline constexpr uint32_t fuel_selector_1_right_main = 0x101A6;
+inline constexpr uint32_t fuel_selector_1_left_aux = 0x101A7;
+inline constexpr uint32_t fuel_selector_1_right_aux = 0x101A8;
+inline constexpr uint32_t fuel_selector_2_off = 0x103D4;
+inline constexpr uint32_t fuel_selector_2_left_main = 0x103D6;
+inline constexpr uint32_t fuel_selector_2_right_main = 0x103D7;
+inline constexpr uint32_t fuel_selector_2_left_aux = 0x103D8;
+inline constexpr uint32_t fuel_selector_2_right_aux = 0x103D9;
+inline constexpr uint32_t fuel_valve_1_toggle = 0x103BE;  // host variable 895
+inline constexpr uint32_t fuel_valve_2_toggle = 0x103BF;  // host variable 896
 }  // namespace event
 
 namespace window {

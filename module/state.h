@@ -334,12 +334,22 @@ struct AircraftState {
     uint8_t starter_1_running = 0;
     uint8_t starter_2_running = 0;
     uint8_t starter_supply_voltage = 0;
+    uint8_t start_request_1 = 0;
+    uint8_t start_request_2 = 0;
+    uint8_t start_timer_1_armed = 0;
+    uint8_t start_timer_2_armed = 0;
+    uint32_t start_deadline_1 = 0;  // tick counter value at which the sequence ends
+    uint32_t start_deadline_2 = 0;
+    uint8_t relight_hold_1 = 0;
+    uint8_t relight_hold_2 = 0;
 
     // --- HP/LP levers
     uint8_t hp_cock_open_1 = 1;
     uint8_t hp_cock_open_2 = 1;
     uint8_t lp_cock_open_1 = 1;
     uint8_t lp_cock_open_2 = 1;
+    int32_t throttle_lever_1_travel = 0;  // drawn lever: 0 full forward .. 100 idle, 110 at HP cut-off
+    int32_t throttle_lever_2_travel = 0;
 
     // --- Engine instruments
     uint8_t synchro_switch_on = 0;
@@ -403,6 +413,21 @@ struct AircraftState {
     uint8_t main_emergency_pump_2_switch = 2;
     uint8_t main_pump_1_switch = 0;
     uint8_t main_pump_2_switch = 0;
+    int16_t fuel_pressure_1_shown = 0;
+    int16_t fuel_pressure_2_shown = 0;
+    uint8_t fuel_demand_1 = 0;
+    uint8_t fuel_demand_2 = 0;
+    uint8_t fuel_crossfeed_open = 0;
+    uint8_t aux_pump_1_running = 0;
+    uint8_t aux_pump_2_running = 0;
+    uint8_t main_emergency_pump_1_running = 0;
+    uint8_t main_emergency_pump_2_running = 0;
+    uint8_t main_pump_1_running = 0;
+    uint8_t main_pump_2_running = 0;
+    uint8_t aux_emergency_pump_1_running = 1;
+    uint8_t aux_emergency_pump_2_running = 1;
+    uint8_t fuel_low_pressure_lamp_1 = 0;
+    uint8_t fuel_low_pressure_lamp_2 = 0;
 
     // --- Fuel quantity
     double main_tank_1_kg = 200.0;
