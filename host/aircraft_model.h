@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "host/aircraft_model_hydraulics.h"
+
 namespace zentavio::host {
 
 class Host;
@@ -20,6 +22,7 @@ public:
 
     void set_enabled(bool on) { enabled_ = on; }
     bool enabled() const { return enabled_; }
+    const HydraulicsModel& hydraulics() const { return hydraulics_; }
 
 private:
     struct EngineState {
@@ -36,13 +39,11 @@ private:
     Host& host_;
     bool enabled_ = true;
     std::array<EngineState, 2> engines_{};
-    // Gear, spoilers and flaps move only once an event has set them going: until then
-    // their variables are the scenario's own.
+    // The gear moves only once an event has set it going: until then its variables are
+    // the scenario's own.
     bool gear_moving_ = false;
-    bool spoilers_moving_ = false;
-    bool flaps_moving_ = false;
     double gear_target_ = 16383.0;
-    double spoiler_target_ = 0.0;
+    HydraulicsModel hydraulics_;
 };
 
 }  // namespace zentavio::host

@@ -49,6 +49,15 @@ constexpr EventName event_names[] = {
     {0x100D8, "parking brake toggle"},
     {0x10305, "simulator hydraulic failure toggle"},
     {0x100B4, "NAV 1 course"},
+    // hydraulics
+    {0x1003B, "flaps up"},
+    {0x10043, "flaps full down"},
+    {0x100FA, "spoilers set"},
+    {0x10099, "rudder centre"},
+    {0x10306, "wheel-brake failure switch-over"},
+    {0x1004C, "ailerons centre"},
+    {0x1009E, "elevator axis zero"},
+    {0x100A0, "rudder axis zero"},
 };
 
 }  // namespace

@@ -95,6 +95,13 @@ inline constexpr uint32_t turbine_speed_1 = 625;
 inline constexpr uint32_t turbine_speed_2 = 644;
 inline constexpr uint32_t sim_tadg_switch = 740;
 inline constexpr uint32_t flap_angle_deg = 907;
+// The flight controls as the hydraulic system sees them.
+inline constexpr uint32_t aileron_position = 313;    // 0 neutral
+inline constexpr uint32_t rudder_position = 316;     // 0 neutral
+inline constexpr uint32_t elevator_position = 317;   // 0 neutral
+inline constexpr uint32_t right_wheel_brake = 321;   // 0..16383 (320 is the left one)
+inline constexpr uint32_t spoiler_handle = 325;
+inline constexpr uint32_t flap_handle = 328;         // detents 0, 1820, 6553, 9830, 13107, 16383
 }  // namespace var
 
 namespace event {
@@ -115,6 +122,20 @@ inline constexpr uint32_t panel_lights_off = 0x10209;
 inline constexpr uint32_t light_620_switch_over = 0x10348;
 inline constexpr uint32_t light_622_switch_over = 0x10349;
 inline constexpr uint32_t cabin_light_switch_over = 0x10413;
+// Gear, flaps and spoilers, and the flight controls held by the hydraulics.
+inline constexpr uint32_t gear_down = 0x10220;
+inline constexpr uint32_t flaps_up = 0x1003B;           // handle to 0
+inline constexpr uint32_t flaps_down = 0x10043;         // handle to full
+inline constexpr uint32_t flaps_notch_down = 0x100DE;   // handle to the next detent
+inline constexpr uint32_t flaps_notch_up = 0x100DF;     // handle to the previous detent
+inline constexpr uint32_t spoilers_set = 0x100FA;       // value: the spoiler position
+inline constexpr uint32_t spoilers_extend = 0x10210;
+inline constexpr uint32_t spoilers_retract = 0x10211;
+inline constexpr uint32_t rudder_centre = 0x10099;
+inline constexpr uint32_t wheel_brake_failure_switch_over = 0x10306;
+inline constexpr uint32_t ailerons_centre = 0x1004C;
+inline constexpr uint32_t elevator_axis_zero = 0x1009E;
+inline constexpr uint32_t rudder_axis_zero = 0x100A0;
 }  // namespace event
 
 namespace window {

@@ -65,7 +65,9 @@ TEST_F(AircraftModelTest, GearMovesOverSecondsAndLeversStayInTheirTravel) {
     for (int i = 0; i < 30; ++i) send(0x101AC);
     EXPECT_EQ(host().var(558), 1.0);
     send(0x100D8);
-    EXPECT_EQ(host().var(323), 1.0);
+    EXPECT_EQ(host().var(323), 16383.0);
+    send(0x100D8);
+    EXPECT_EQ(host().var(323), 0.0);
 }
 
 TEST_F(AircraftModelTest, AirborneTheAltitudeFollowsTheVerticalSpeedAndOnTheGroundItStays) {
