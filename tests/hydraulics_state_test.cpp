@@ -21,6 +21,7 @@ extern GAUGEHDR hydrau_press_red_tz_gauge;
 extern GAUGEHDR hydrau_brakes_norm_tz_gauge;
 extern GAUGEHDR hydrau_brakes_stby_tz_gauge;
 extern GAUGEHDR emerg_lev_tz_gauge;
+extern GAUGEHDR servos_tz_gauge;
 
 namespace {
 
@@ -250,6 +251,53 @@ TEST_F(HydraulicsStateTest, NeedlesClampTheirVariablesAndWriteThemBack) {
     EXPECT_EQ(state.hyd_red_pressure, 5000);
     state.hyd_green_pressure = 5000;
     EXPECT_EQ(needle_value(hydrau_press_green_tz_gauge, 1), 5000.0);
+}
+
+TEST_F(HydraulicsStateTest, ServoLowPressureWarningsFromFourteenHundredAndTheirTests) {
+    state.hyd_green_pressure = 2500;
+    const struct {
+        uint16_t blue;
+        uint8_t test;
+        bool powered;
+        uint8_t warning;
+        bool legend;
+    } cases[] = {
+        {1400, 0, true, 1, true}, {1401, 0, true, 0, false}, {1401, 1, true, 0, true},  // the test keeps the warning
+        {1400, 0, true, 1, true}, {0, 1, true, 1, true},     {0, 1, false, 0, false},  // unpowered: all off
+    };
+    for (const auto& c : cases) {
+        state.hyd_blue_pressure = c.blue;
+        state.servo_blue_low_test = c.test;
+        state.emergency_battery_bus_powered = c.powered;
+        pre_update(servos_tz_gauge);
+        EXPECT_EQ(state.servo_warning_2, c.warning) << c.blue << " " << int(c.test);
+        EXPECT_EQ(shown(servos_tz_gauge, 2), c.legend) << c.blue << " " << int(c.test);
+    }
+    EXPECT_EQ(state.servo_warning_1, 0);
+    state.hyd_green_pressure = 1400;
+    pre_update(servos_tz_gauge);
+    EXPECT_EQ(state.servo_warning_1, 0);  // without power
+    state.emergency_battery_bus_powered = 1;
+    pre_update(servos_tz_gauge);
+    EXPECT_EQ(state.servo_warning_1, 1);
+    EXPECT_TRUE(shown(servos_tz_gauge, 4));
+}
+
+TEST_F(HydraulicsStateTest, AYellowPumpCommandWaitsForPowerAndDropsWhenDeselected) {
+    state.servo_selector_pos = 4;
+    state.emergency_battery_bus_powered = 0;
+    const struct {
+        bool powered;
+        uint8_t selector;
+        uint8_t run;
+    } steps[] = {{false, 4, 3}, {false, 4, 3}, {true, 4, 1}, {true, 4, 1}, {false, 4, 3}, {true, 3, 0}, {true, 4, 3}};
+    for (const auto& step : steps) {
+        state.emergency_battery_bus_powered = step.powered;
+        state.servo_selector_pos = step.selector;
+        pre_update(servos_tz_gauge);
+        EXPECT_EQ(state.yellow_pump_1_run, step.run);
+        EXPECT_EQ(state.yellow_pump_2_run, 0);
+    }
 }
 
 // --- Failures, alarms and the leak model ----------------------------------------------------------
