@@ -6,6 +6,8 @@
 // on-ground value is compared with 0.0 and 1.0 exactly, and any other value leaves the
 // pressures as they were. The servo and emergency panels are silent.
 #include <array>
+#include <initializer_list>
+#include <limits>
 
 #include "module/elements.h"
 #include "module/gauge_definition.h"
@@ -246,14 +248,14 @@ struct FlapHoldBand {
     double highest_handle;
 };
 
-constexpr double any_handle = 1e300;
+constexpr double unbounded = std::numeric_limits<double>::infinity();
 
 // clang-format off
 // The first band that holds the angle decides; 10, 20 and 32 degrees exactly, and 45 and
 // more, lie in no band.
 constexpr FlapHoldBand flap_hold_bands[] = {
     // angle from   included  below   handle range
-    {0.0,           true,     3.0,    -any_handle, 0.0},
+    {0.0,           true,     3.0,    -unbounded, 0.0},
     {3.0,           true,     5.0,    1820.0,  1821.0},
     {5.0,           false,    8.0,    1820.0,  1821.0},
     {5.0,           true,     10.0,   6553.0,  6554.0},
@@ -262,7 +264,7 @@ constexpr FlapHoldBand flap_hold_bands[] = {
     {20.0,          false,    26.0,   9830.0,  9831.0},
     {26.0,          true,     32.0,   13107.0, 13108.0},
     {32.0,          false,    39.0,   13107.0, 13108.0},
-    {39.0,          true,     45.0,   16384.0, any_handle},
+    {39.0,          true,     45.0,   16384.0, unbounded},
 };
 // clang-format on
 

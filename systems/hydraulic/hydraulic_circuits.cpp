@@ -9,6 +9,7 @@
 // stops at 0.
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "module/cockpit_controls.h"
 #include "module/elements.h"
@@ -29,7 +30,8 @@ namespace {
 
 constexpr uint16_t pumped_pressure = 2500;
 constexpr uint16_t low_flow_pressure = 1400;
-constexpr uint16_t green_holds_yellow = 1750;  // a pressurised green circuit backs the yellow pumps
+// A pressurised green circuit backs the yellow pumps and spares red the brake applications.
+constexpr uint16_t green_pressurised_from = 1750;
 
 // Falls 15 psi a cycle; below 15 it reaches 0 and lets the latch (or regulating flag) go.
 void fall_to_zero(uint16_t& pressure, uint8_t& latch) {
@@ -178,6 +180,7 @@ constexpr uint16_t level_gear_down = 60;
 constexpr uint16_t level_fluid_lost = 15;
 constexpr double gear_retracted_below = 3000.0;
 constexpr double gear_extended_above = 12000.0;
+constexpr uint32_t leak_base_full = 60;
 constexpr uint32_t leak_per_flap_step = 3;
 constexpr double spoilers_drain_above = 16000.0;
 
@@ -258,7 +261,7 @@ uint16_t leaking_level(const AircraftState& s, double gear) {
 void update_green_level(AircraftState& s) {
     const double gear = refresh(gear_position);
     if (!is_on(s.hyd_green_leak_failure)) {
-        s.hyd_green_leak_base = 60;
+        s.hyd_green_leak_base = leak_base_full;
         s.hyd_green_level = is_on(s.hyd_green_loss_failure) ? level_fluid_lost : intact_level(gear);
         return;
     }
@@ -295,11 +298,11 @@ struct YellowPump {
 
 YellowPump yellow_pump_1(AircraftState& s) {
     return {s.hyd_yellow_pump_1_pressure, s.hyd_yellow_pump_1_state, s.hyd_yellow_pump_1_latch,
-            s.yellow_pump_1_run, 3};
+            s.yellow_pump_1_run, 3};  // pump 1 off
 }
 YellowPump yellow_pump_2(AircraftState& s) {
     return {s.hyd_yellow_pump_2_pressure, s.hyd_yellow_pump_2_state, s.hyd_yellow_pump_2_latch,
-            s.yellow_pump_2_run, 1};
+            s.yellow_pump_2_run, 1};  // pump 2 off
 }
 
 // Alone, the pump charges to 2480 and unloads to 2000 in turn; against a pressurised
@@ -308,7 +311,7 @@ void run_yellow_pump(YellowPump p, uint16_t green) {
     if (p.pressure <= 2470 && !is_on(p.latch)) {
         p.pump_state = pump_charging;
         p.pressure = static_cast<uint16_t>(p.pressure + 30);
-    } else if (green >= green_holds_yellow) {
+    } else if (green >= green_pressurised_from) {
         p.pressure = pumped_pressure;
     } else if (p.pressure >= 2005) {
         p.pump_state = pump_unloading;
@@ -325,7 +328,7 @@ void run_yellow_pump(YellowPump p, uint16_t green) {
 // to rest at 500 psi while the servo selector stands on its off position.
 void stop_yellow_pump(YellowPump p, uint16_t green, uint8_t servo_selector) {
     p.pump_state = pump_idle;
-    if (green >= green_holds_yellow) return;
+    if (green >= green_pressurised_from) return;
     if (servo_selector != p.resting_selector) {
         fall_to_zero(p.pressure, p.latch);
     } else if (p.pressure >= 515) {
@@ -407,7 +410,8 @@ void sample_emergency_flaps(AircraftState& s) {
     const uint32_t now = to_integer<uint32_t>(refresh(tick_counter));
     if (!is_on(s.flap_sampling)) {
         s.flap_sample_deadline = now + flap_sample_ticks;
-        s.flap_sample_angle = static_cast<float>(refresh(flaps_for_sampler));
+        constexpr double f32_max = std::numeric_limits<float>::max();
+        s.flap_sample_angle = static_cast<float>(std::clamp(refresh(flaps_for_sampler), -f32_max, f32_max));
         s.flap_sampling = 1;
     } else if (now > s.flap_sample_deadline) {
         const double moved = refresh(flaps_for_sampler) - static_cast<double>(s.flap_sample_angle);
@@ -478,7 +482,7 @@ void run_red_pump(AircraftState& s) {
 void rest_red_pump(AircraftState& s) {
     s.red_pump_state = pump_idle;
     s.red_circuit_charged = 0;
-    if (s.red_brake_bleed == bleed_to_charge && s.hyd_green_pressure < green_holds_yellow) draw_brake_application(s);
+    if (s.red_brake_bleed == bleed_to_charge && s.hyd_green_pressure < green_pressurised_from) draw_brake_application(s);
 }
 
 void red_pump_pre_update(GAUGEHDR& g, AircraftState& s) {
