@@ -11,11 +11,25 @@ namespace zentavio::testing {
 class HydraulicsTest : public CockpitTest {
 public:
     void SetUp() override {
-        load(Layout::only_these({"toggle_pan_start", "elec_mas_sw_tz", "elec_breaker_tz", "tadg_sw_tz", "elec_bus_bat_tz", "elec_conv_tz",
-                                 "servos_tz", "hydrau_gbvalves_tz", "hydrau_level_tz", "hydrau_lowflow_g_tz",
-                                 "hydrau_lowflow_b_tz", "hydrau_pump_yellow_tz", "hydrau_pump_red_tz",
-                                 "hydrau_press_green_tz", "hydrau_press_blue_tz", "hydrau_press_yellow_tz",
-                                 "hydrau_press_red_tz", "hydrau_brakes_norm_tz", "hydrau_brakes_stby_tz",
+        load(Layout::only_these({"toggle_pan_start",
+                                 "elec_mas_sw_tz",
+                                 "elec_breaker_tz",
+                                 "tadg_sw_tz",
+                                 "elec_bus_bat_tz",
+                                 "elec_conv_tz",
+                                 "servos_tz",
+                                 "hydrau_gbvalves_tz",
+                                 "hydrau_level_tz",
+                                 "hydrau_lowflow_g_tz",
+                                 "hydrau_lowflow_b_tz",
+                                 "hydrau_pump_yellow_tz",
+                                 "hydrau_pump_red_tz",
+                                 "hydrau_press_green_tz",
+                                 "hydrau_press_blue_tz",
+                                 "hydrau_press_yellow_tz",
+                                 "hydrau_press_red_tz",
+                                 "hydrau_brakes_norm_tz",
+                                 "hydrau_brakes_stby_tz",
                                  "emerg_lev_tz"}));
         host().set_var(60, 1.0);  // parked
     }

@@ -25,9 +25,9 @@ extern GAUGEHDR servos_tz_gauge;
 
 namespace {
 
-constexpr uint32_t on_ground = 60, airspeed = 61, ailerons = 313, rudder = 316, elevator = 317, pedal_left = 320,
-                   pedal_right = 321, parking_brake = 323, spoilers = 326, gear = 333, engine_1 = 625, engine_2 = 644,
-                   flaps = 907;
+constexpr uint32_t on_ground = 60, airspeed = 61, ailerons = 313, rudder = 316, elevator = 317,
+                   pedal_left = 320, pedal_right = 321, parking_brake = 323, spoilers = 326, gear = 333,
+                   engine_1 = 625, engine_2 = 644, flaps = 907;
 
 class HydraulicsStateTest : public testing::ModuleTest {
 protected:
@@ -262,8 +262,12 @@ TEST_F(HydraulicsStateTest, ServoLowPressureWarningsFromFourteenHundredAndTheirT
         uint8_t warning;
         bool legend;
     } cases[] = {
-        {1400, 0, true, 1, true}, {1401, 0, true, 0, false}, {1401, 1, true, 0, true},  // the test keeps the warning
-        {1400, 0, true, 1, true}, {0, 1, true, 1, true},     {0, 1, false, 0, false},  // unpowered: all off
+        {1400, 0, true, 1, true},
+        {1401, 0, true, 0, false},
+        {1401, 1, true, 0, true},  // the test lights the legend and keeps the warning
+        {1400, 0, true, 1, true},
+        {0, 1, true, 1, true},
+        {0, 1, false, 0, false},  // unpowered: all off
     };
     for (const auto& c : cases) {
         state.hyd_blue_pressure = c.blue;
@@ -290,7 +294,8 @@ TEST_F(HydraulicsStateTest, AYellowPumpCommandWaitsForPowerAndDropsWhenDeselecte
         bool powered;
         uint8_t selector;
         uint8_t run;
-    } steps[] = {{false, 4, 3}, {false, 4, 3}, {true, 4, 1}, {true, 4, 1}, {false, 4, 3}, {true, 3, 0}, {true, 4, 3}};
+    } steps[] = {{false, 4, 3}, {false, 4, 3}, {true, 4, 1}, {true, 4, 1},
+                 {false, 4, 3}, {true, 3, 0},  {true, 4, 3}};
     for (const auto& step : steps) {
         state.emergency_battery_bus_powered = step.powered;
         state.servo_selector_pos = step.selector;
@@ -346,11 +351,10 @@ TEST_F(HydraulicsStateTest, TheLeakLosesThreeUnitsPerFlapStepUntilTheLevelStopsT
         uint32_t base;
         uint16_t level;
     } steps[] = {
-        {0, 60, 60}, {1, 60, 60},  {1.01, 57, 60}, {2, 57, 60},   {2.01, 54, 60}, {5, 51, 60},
-        {10, 48, 58}, {15, 45, 55}, {20, 42, 52},  {32, 39, 49},  {0, 39, 49},    {5, 36, 46},
-        {20, 33, 43}, {40, 30, 40}, {0, 30, 40},   {45, 27, 37},  {0, 27, 37},    {45, 24, 34},
-        {0, 24, 34},  {45, 21, 31}, {0, 21, 31},   {45, 18, 28},  {0, 18, 28},    {45, 15, 25},
-        {0, 15, 25},  {45, 12, 15}, {0, 12, 15},   {45, 9, 15},
+        {0, 60, 60},  {1, 60, 60},  {1.01, 57, 60}, {2, 57, 60},  {2.01, 54, 60}, {5, 51, 60},  {10, 48, 58},
+        {15, 45, 55}, {20, 42, 52}, {32, 39, 49},   {0, 39, 49},  {5, 36, 46},    {20, 33, 43}, {40, 30, 40},
+        {0, 30, 40},  {45, 27, 37}, {0, 27, 37},    {45, 24, 34}, {0, 24, 34},    {45, 21, 31}, {0, 21, 31},
+        {45, 18, 28}, {0, 18, 28},  {45, 15, 25},   {0, 15, 25},  {45, 12, 15},   {0, 12, 15},  {45, 9, 15},
     };
     for (const auto& step : steps) {
         host.vars[flaps] = step.flaps;
@@ -397,17 +401,17 @@ TEST_F(HydraulicsStateTest, TheAlarmSwitchCancelsTheAlarmAndTheTestLatch) {
     pre_update(hydrau_level_tz_gauge);
     EXPECT_TRUE(shown(hydrau_level_tz_gauge, 2));
     EXPECT_EQ(state.hyd_blue_low_level, 1);
-    click(hydrau_level_tz_gauge, 250, 90);   // blue switch to cancel
+    click(hydrau_level_tz_gauge, 250, 90);  // blue switch to cancel
     pre_update(hydrau_level_tz_gauge);
     EXPECT_EQ(state.hyd_blue_level_alarm, 2);
     EXPECT_EQ(state.hyd_blue_level_test, 0);
     EXPECT_FALSE(shown(hydrau_level_tz_gauge, 2));
     EXPECT_TRUE(shown(hydrau_level_tz_gauge, 5));  // switch down
-    EXPECT_EQ(state.hyd_green_level_alarm, 1);    // the other circuit's alarm stands
+    EXPECT_EQ(state.hyd_green_level_alarm, 1);     // the other circuit's alarm stands
     state.hyd_blue_level_alarm = 1;
-    click(hydrau_level_tz_gauge, 250, 90);         // already at cancel: nothing
+    click(hydrau_level_tz_gauge, 250, 90);  // already at cancel: nothing
     EXPECT_EQ(state.hyd_blue_level_alarm, 1);
-    click(hydrau_level_tz_gauge, 250, 40);         // back to normal
+    click(hydrau_level_tz_gauge, 250, 40);  // back to normal
     pre_update(hydrau_level_tz_gauge);
     EXPECT_TRUE(shown(hydrau_level_tz_gauge, 6));
     EXPECT_EQ(state.hyd_blue_level_alarm, 1);
@@ -421,8 +425,8 @@ TEST_F(HydraulicsStateTest, AStoppedYellowPumpRestsAt500OnItsOffPositionAndOther
         uint8_t selector;
         uint16_t after_one, settles;
     } cases[] = {
-        {515, 3, 500, 500}, {514, 3, 500, 500}, {485, 3, 500, 500}, {484, 3, 0, 0},
-        {2000, 3, 1985, 500}, {2485, 0, 2470, 0}, {14, 0, 0, 0}, {1000, 4, 985, 0},
+        {515, 3, 500, 500},   {514, 3, 500, 500}, {485, 3, 500, 500}, {484, 3, 0, 0},
+        {2000, 3, 1985, 500}, {2485, 0, 2470, 0}, {14, 0, 0, 0},      {1000, 4, 985, 0},
     };
     for (const auto& c : cases) {
         state.hyd_yellow_pump_1_pressure = c.from;
@@ -487,7 +491,7 @@ TEST_F(HydraulicsStateTest, TheRedCircuitHoldsAboutItsDemandWhileTheEmergencyGea
     for (int i = 0; i < 30; ++i) pre_update(hydrau_pump_red_tz_gauge);
     EXPECT_EQ(state.hyd_red_pressure, 1500);
     EXPECT_TRUE(shown(hydrau_pump_red_tz_gauge, 4));  // the lamp stays lit at 1500
-    host.vars[gear] = 16100;  // down and locked
+    host.vars[gear] = 16100;                          // down and locked
     pre_update(hydrau_pump_red_tz_gauge);
     EXPECT_EQ(state.hyd_red_pressure, 1515);
 }

@@ -22,8 +22,8 @@ TEST_F(HydraulicsTest, EnginesStoppedOnlyTheRedAccumulatorHoldsPressure) {
     EXPECT_TRUE(lit("servos_tz", 2));               // blue low pressure
     EXPECT_TRUE(lit("servos_tz", 4));               // green low pressure
     EXPECT_FALSE(lit("servos_tz", 1));
-    EXPECT_TRUE(lit("hydrau_gbvalves_tz", 2));      // every valve open, on DC
-    EXPECT_TRUE(lit("hydrau_gbvalves_tz", 18));     // guard closed
+    EXPECT_TRUE(lit("hydrau_gbvalves_tz", 2));   // every valve open, on DC
+    EXPECT_TRUE(lit("hydrau_gbvalves_tz", 18));  // guard closed
     EXPECT_FALSE(lit("hydrau_pump_red_tz", 4));
 }
 
@@ -156,7 +156,7 @@ TEST_F(HydraulicsTest, YellowPump1StartsOnTheSecondCycleAndSawToothsAlone) {
     const size_t before = host().sound_device().log_position();
     select_yellow_pump_1();
     EXPECT_EQ(sounds("CLICK", before), 0u);  // the servo panel is silent
-    host().cycles(1);  // command 3
+    host().cycles(1);                        // command 3
     EXPECT_EQ(yellow(), 0.0);
     EXPECT_FALSE(lit("hydrau_pump_yellow_tz", 3));
     host().cycles(1);  // command 1: running
@@ -251,7 +251,8 @@ TEST_F(HydraulicsTest, BrakeNoiseLoopsWhileRollingOnTheBrakesFromThirtyKnots) {
         double airspeed, pedal, parking;
         size_t looping, stopped;
     } cases[] = {
-        {35, 1200, 0, 1, 0}, {30, 1001, 0, 1, 0}, {29.99, 1200, 0, 0, 1}, {35, 1000, 0, 0, 1}, {35, 1200, 0.5, 0, 1},
+        {35, 1200, 0, 1, 0}, {30, 1001, 0, 1, 0},   {29.99, 1200, 0, 0, 1},
+        {35, 1000, 0, 0, 1}, {35, 1200, 0.5, 0, 1},
     };
     for (const auto& c : cases) {
         host().set_var(61, c.airspeed);

@@ -45,7 +45,8 @@ struct BrakeInputs {
 };
 
 BrakeInputs read_brakes() {
-    return {refresh(on_ground), refresh(airspeed), refresh(left_brake), refresh(right_brake), refresh(parking_brake)};
+    return {refresh(on_ground), refresh(airspeed), refresh(left_brake), refresh(right_brake),
+            refresh(parking_brake)};
 }
 
 struct BrakePressures {
@@ -95,8 +96,9 @@ void step_standby_brakes(const BrakeInputs& in, AircraftState& s) {
     const BrakePressures p{s.standby_brake_pressure_1, s.standby_brake_pressure_2};
     if (brakes_cut_off(p, in, s)) return;
     if (in.on_ground != 1.0 || !is_on(s.emergency_battery_bus_powered)) return;
-    const bool red_takes_pedals = s.hyd_red_pressure > red_feeds_pedals_above &&
-                                  (s.parking_brake_lever_pos >= 1 || s.hyd_green_pressure < green_feeds_brakes_above);
+    const bool red_takes_pedals =
+        s.hyd_red_pressure > red_feeds_pedals_above &&
+        (s.parking_brake_lever_pos >= 1 || s.hyd_green_pressure < green_feeds_brakes_above);
     if (parking_brake_set(in)) {
         apply_both(p, brake_psi(in.parking));
     } else if (red_takes_pedals) {
@@ -124,10 +126,14 @@ constexpr NONLINEARITY left_brake_dial[] = {
     {{63, 171}, 0, 0}, {{36, 153}, 500, 0}, {{20, 124}, 1000, 0}, {{24, 90}, 1500, 0}, {{43, 63}, 2000, 0},
 };
 constexpr NONLINEARITY right_brake_dial[] = {
-    {{96, 173}, 0, 0}, {{127, 161}, 500, 0}, {{146, 134}, 1000, 0}, {{148, 101}, 1500, 0}, {{134, 70}, 2000, 0},
+    {{96, 173}, 0, 0},     {{127, 161}, 500, 0}, {{146, 134}, 1000, 0},
+    {{148, 101}, 1500, 0}, {{134, 70}, 2000, 0},
 };
 constexpr NONLINEARITY supply_dial[] = {
-    {{32, 35}, 0, 0}, {{64, 73}, 1000, 0}, {{113, 76}, 2000, 0}, {{149, 45}, 3000, 0},
+    {{32, 35}, 0, 0},
+    {{64, 73}, 1000, 0},
+    {{113, 76}, 2000, 0},
+    {{149, 45}, 3000, 0},
 };
 
 constexpr uint32_t luminous_needle = hydraulic::needle_flags | luminous;
@@ -174,7 +180,8 @@ constexpr int blue_jam_legend = 3;
 constexpr int green_low_legend = 4;
 
 // A low-pressure legend: its test lights it and leaves the warning as it was.
-void show_low_pressure(GAUGEHDR& g, int legend, uint8_t test, uint16_t pressure, uint8_t& warning, bool powered) {
+void show_low_pressure(GAUGEHDR& g, int legend, uint8_t test, uint16_t pressure, uint8_t& warning,
+                       bool powered) {
     if (is_on(test) && powered) {
         show(g, legend);
     } else if (pressure <= servo_low_pressure && powered) {
@@ -204,13 +211,15 @@ void servo_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
     const bool powered = is_on(s.emergency_battery_bus_powered);
     show_only(g, 5, 7, image_of(s.servo_main_selector, {1, main_centre, 2}));
     show_only(g, 8, 12,
-              image_of(s.servo_selector_pos,
-                       {yellow_pump_2_on, yellow_pump_2_off, yellow_centre, yellow_pump_1_off, yellow_pump_1_on}));
+              image_of(s.servo_selector_pos, {yellow_pump_2_on, yellow_pump_2_off, yellow_centre,
+                                              yellow_pump_1_off, yellow_pump_1_on}));
     show_only(g, 13, 14, image_of(s.artificial_feel_switch, {1, 0}));
     set_shown(g, green_jam_legend, is_on(s.servo_green_jam_test) && powered);
-    show_low_pressure(g, blue_low_legend, s.servo_blue_low_test, s.hyd_blue_pressure, s.servo_warning_2, powered);
+    show_low_pressure(g, blue_low_legend, s.servo_blue_low_test, s.hyd_blue_pressure, s.servo_warning_2,
+                      powered);
     set_shown(g, blue_jam_legend, is_on(s.servo_blue_jam_test) && powered);
-    show_low_pressure(g, green_low_legend, s.servo_green_low_test, s.hyd_green_pressure, s.servo_warning_1, powered);
+    show_low_pressure(g, green_low_legend, s.servo_green_low_test, s.hyd_green_pressure, s.servo_warning_1,
+                      powered);
     command_yellow_pump(s.yellow_pump_2_run, s.servo_selector_pos == yellow_pump_2_on, powered);
     command_yellow_pump(s.yellow_pump_1_run, s.servo_selector_pos == yellow_pump_1_on, powered);
 }

@@ -242,7 +242,8 @@ void leak_with_flap_steps(AircraftState& s) {
     if (flaps == 0.0) {
         s.hyd_leak_flap_count = 0;
     } else if (flaps > static_cast<double>(s.hyd_leak_flap_count) + 1.0) {
-        s.hyd_green_leak_base = s.hyd_green_leak_base >= leak_per_flap_step ? s.hyd_green_leak_base - leak_per_flap_step : 0;
+        s.hyd_green_leak_base =
+            s.hyd_green_leak_base >= leak_per_flap_step ? s.hyd_green_leak_base - leak_per_flap_step : 0;
         s.hyd_leak_flap_count = to_integer<int32_t>(flaps);
     }
 }
@@ -351,9 +352,12 @@ void yellow_pump_pre_update(GAUGEHDR& g, AircraftState& s) {
     show_only(g, 1, 2, image_of(s.yellow_pump_selector, {1, 2}));
     step_yellow_pump(yellow_pump_1(s), s);
     step_yellow_pump(yellow_pump_2(s), s);
-    s.hyd_yellow_pressure = s.hyd_yellow_pump_2_pressure != 0 ? s.hyd_yellow_pump_2_pressure : s.hyd_yellow_pump_1_pressure;
-    const bool charging = s.hyd_yellow_pump_1_state == pump_charging || s.hyd_yellow_pump_2_state == pump_charging;
-    set_shown(g, 3, is_on(s.emergency_battery_bus_powered) && s.hyd_yellow_pressure < pumped_pressure && charging);
+    s.hyd_yellow_pressure =
+        s.hyd_yellow_pump_2_pressure != 0 ? s.hyd_yellow_pump_2_pressure : s.hyd_yellow_pump_1_pressure;
+    const bool charging =
+        s.hyd_yellow_pump_1_state == pump_charging || s.hyd_yellow_pump_2_state == pump_charging;
+    set_shown(g, 3,
+              is_on(s.emergency_battery_bus_powered) && s.hyd_yellow_pressure < pumped_pressure && charging);
 }
 
 // --- Red emergency pump -------------------------------------------------------------------------
@@ -470,7 +474,8 @@ void run_red_pump(AircraftState& s) {
     sample_emergency_flaps(s);
     if (s.red_brake_bleed == bleed_to_charge) {
         draw_brake_application(s);
-    } else if (s.hyd_red_pressure <= 2470 && !is_on(s.red_circuit_charged) && s.red_brake_bleed == bleed_released) {
+    } else if (s.hyd_red_pressure <= 2470 && !is_on(s.red_circuit_charged) &&
+               s.red_brake_bleed == bleed_released) {
         s.red_pump_state = pump_charging;
         s.hyd_red_pressure = static_cast<uint16_t>(s.hyd_red_pressure + 30);
     } else {
@@ -482,7 +487,8 @@ void run_red_pump(AircraftState& s) {
 void rest_red_pump(AircraftState& s) {
     s.red_pump_state = pump_idle;
     s.red_circuit_charged = 0;
-    if (s.red_brake_bleed == bleed_to_charge && s.hyd_green_pressure < green_pressurised_from) draw_brake_application(s);
+    if (s.red_brake_bleed == bleed_to_charge && s.hyd_green_pressure < green_pressurised_from)
+        draw_brake_application(s);
 }
 
 void red_pump_pre_update(GAUGEHDR& g, AircraftState& s) {
@@ -495,8 +501,10 @@ void red_pump_pre_update(GAUGEHDR& g, AircraftState& s) {
         rest_red_pump(s);
     }
     const uint16_t p = s.hyd_red_pressure;
-    const bool working = (s.red_pump_state == pump_unloading && p < 2000) || (s.red_pump_state == pump_charging && p < pumped_pressure);
-    set_shown(g, 4, is_on(s.emergency_battery_bus_powered) && s.red_pump_selector != red_selector_off && working);
+    const bool working = (s.red_pump_state == pump_unloading && p < 2000) ||
+                         (s.red_pump_state == pump_charging && p < pumped_pressure);
+    set_shown(g, 4,
+              is_on(s.emergency_battery_bus_powered) && s.red_pump_selector != red_selector_off && working);
 }
 
 // --- Pressure gauges -------------------------------------------------------------------------
@@ -504,17 +512,17 @@ void red_pump_pre_update(GAUGEHDR& g, AircraftState& s) {
 constexpr uint16_t dial_top = 5000;
 
 constexpr NONLINEARITY circuit_dial[] = {
-    {{133, 49}, 0, 0}, {{122, 111}, 1000, 0}, {{66, 138}, 2000, 0},
-    {{11, 105}, 3000, 0}, {{7, 41}, 4000, 0},  {{53, 3}, 5000, 0},
+    {{133, 49}, 0, 0},    {{122, 111}, 1000, 0}, {{66, 138}, 2000, 0},
+    {{11, 105}, 3000, 0}, {{7, 41}, 4000, 0},    {{53, 3}, 5000, 0},
 };
 constexpr NONLINEARITY red_dial[] = {
-    {{119, 22}, 0, 0}, {{138, 84}, 1000, 0}, {{97, 134}, 2000, 0},
-    {{33, 129}, 3000, 0}, {{0, 72}, 4000, 0}, {{29, 15}, 5000, 0},
+    {{119, 22}, 0, 0},    {{138, 84}, 1000, 0}, {{97, 134}, 2000, 0},
+    {{33, 129}, 3000, 0}, {{0, 72}, 4000, 0},   {{29, 15}, 5000, 0},
 };
 
 template <size_t N, class Value>
-constexpr std::array<ElementSpec, 2> pressure_gauge(int32_t face, PIXPOINT pivot, const NONLINEARITY (&dial)[N],
-                                                    Value value) {
+constexpr std::array<ElementSpec, 2> pressure_gauge(int32_t face, PIXPOINT pivot,
+                                                    const NONLINEARITY (&dial)[N], Value value) {
     constexpr int32_t needle_bitmap = 1888;
     return elements({
         background(face),

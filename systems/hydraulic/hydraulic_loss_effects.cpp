@@ -56,7 +56,8 @@ bool lose_steering(const AircraftState& s) {
     const double rudder_deflection = refresh(rudder);
     const double speed_kt = refresh(airspeed);
     const bool grounded = refresh(on_ground) == 1.0;
-    if (grounded && speed_kt >= 10.0 && speed_kt <= 60.0 && rudder_deflection != 0.0 && s.hyd_red_pressure < red_lost_below) {
+    if (grounded && speed_kt >= 10.0 && speed_kt <= 60.0 && rudder_deflection != 0.0 &&
+        s.hyd_red_pressure < red_lost_below) {
         send(event::rudder_centre);
     }
     return grounded;
@@ -73,7 +74,8 @@ bool wheel_brakes_out(const AircraftState& s) {
 
 void lose_brakes_with_red(AircraftState& s) {
     if (s.hyd_red_pressure < red_lost_below) {
-        if (s.brake_loss_state == brakes_normal && refresh(parking_brake) == 0.0) switch_wheel_brakes(s, brakes_lost);
+        if (s.brake_loss_state == brakes_normal && refresh(parking_brake) == 0.0)
+            switch_wheel_brakes(s, brakes_lost);
     } else if (wheel_brakes_out(s)) {
         switch_wheel_brakes(s, brakes_normal);
     }
@@ -83,7 +85,8 @@ void lose_brakes_with_red(AircraftState& s) {
 void hold_flight_controls(AircraftState& s, bool grounded) {
     const double aileron_deflection = refresh(ailerons);
     const double elevator_deflection = refresh(elevator);
-    const bool servos_lost = lost(s.hyd_blue_pressure) && s.hyd_yellow_pump_2_pressure < yellow_available_from &&
+    const bool servos_lost = lost(s.hyd_blue_pressure) &&
+                             s.hyd_yellow_pump_2_pressure < yellow_available_from &&
                              s.hyd_yellow_pump_1_pressure < yellow_available_from;
     s.flight_controls_frozen = servos_lost;
     if (!servos_lost) return;
@@ -112,7 +115,8 @@ void step_hydraulic_loss_effects(AircraftState& s) {
         s.flight_controls_frozen = 0;
     }
     // Parked with green available, the wheel brakes are switched in on every cycle.
-    if (value_of(parking_brake) > 0.0 && !lost(s.hyd_green_pressure) && value_of(pedals) < pedal_application) {
+    if (value_of(parking_brake) > 0.0 && !lost(s.hyd_green_pressure) &&
+        value_of(pedals) < pedal_application) {
         switch_wheel_brakes(s, brakes_normal);
     }
     if (s.brake_loss_state == brakes_lost && value_of(pedals) > pedal_application) {
