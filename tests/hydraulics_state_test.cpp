@@ -262,12 +262,14 @@ TEST_F(HydraulicsStateTest, ServoLowPressureWarningsFromFourteenHundredAndTheirT
         uint8_t warning;
         bool legend;
     } cases[] = {
+        // clang-format off
         {1400, 0, true, 1, true},
         {1401, 0, true, 0, false},
         {1401, 1, true, 0, true},  // the test lights the legend and keeps the warning
         {1400, 0, true, 1, true},
         {0, 1, true, 1, true},
         {0, 1, false, 0, false},  // unpowered: all off
+        // clang-format on
     };
     for (const auto& c : cases) {
         state.hyd_blue_pressure = c.blue;
