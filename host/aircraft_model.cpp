@@ -35,32 +35,12 @@ struct ToggleOnEvent {
 constexpr ToggleOnEvent toggle_on_event[] = {
     {event::light_620_switch_over, var::light_620},
     {event::light_622_switch_over, var::light_622},
-    {0x100D8, 323},  // parking brake
-};
-
-// Events that move a lever by one step within its travel.
-struct StepOnEvent {
-    uint32_t event;
-    uint32_t var;
-    double step;
-    double lowest;
-    double highest;
-};
-constexpr StepOnEvent step_on_event[] = {
-    {0x100DE, 328, +3200.0, 0.0, 16000.0},  // flap handle, one notch down
-    {0x100DF, 328, -3200.0, 0.0, 16000.0},  // one notch up
 };
 
 constexpr uint32_t gear_handle = 331;
 constexpr uint32_t gear_legs[] = {332, 333, 334};
-constexpr uint32_t spoilers = 326;
-constexpr uint32_t flap_handle = 328;
-constexpr uint32_t flap_angle = 907;
-constexpr double flap_angle_per_notch[] = {0.0, 10.0, 15.0, 20.0, 30.0, 45.0};
 
 constexpr double gear_travel_s = 8.0;
-constexpr double spoiler_travel_s = 2.0;
-constexpr double flap_rate_deg_s = 3.0;
 constexpr uint32_t altitudes_ft[] = {73, 74};  // both follow the vertical speed
 constexpr double feet_per_metre = 3.28084;
 constexpr const char* cabin_light = "(A:Light cabin,bool)";
@@ -97,14 +77,9 @@ void AircraftModel::on_event(uint32_t id, uint32_t value) {
     for (const ToggleOnEvent& e : toggle_on_event) {
         if (e.event == id) host_.set_var(e.var, host_.var(e.var) == 0.0 ? 1.0 : 0.0);
     }
-    for (const StepOnEvent& e : step_on_event) {
-        if (e.event == id) host_.set_var(e.var, std::clamp(host_.var(e.var) + e.step, e.lowest, e.highest));
-    }
     switch (id) {
         case 0x1021F: gear_target_ = 0.0; break;      // gear up
         case 0x10220: gear_target_ = 16383.0; break;  // gear down
-        case 0x10210: spoiler_target_ = 16383.0; break;
-        case 0x10211: spoiler_target_ = 0.0; break;
         case event::cabin_light_switch_over: {
             const double lit = host_.calculator_answer(cabin_light).value_or(0.0);
             host_.answer(cabin_light, lit == 0.0 ? 1.0 : 0.0);
@@ -113,9 +88,8 @@ void AircraftModel::on_event(uint32_t id, uint32_t value) {
         default: break;
     }
     if (id == 0x1021F || id == 0x10220) gear_moving_ = true;
-    if (id == 0x10210 || id == 0x10211) spoilers_moving_ = true;
-    if (id == 0x100DE || id == 0x100DF) flaps_moving_ = true;
     engine_instruments_.on_event(host_, id, value);
+    hydraulics_.on_event(host_, id, value);
 }
 
 void AircraftModel::step(double seconds) {
@@ -125,6 +99,7 @@ void AircraftModel::step(double seconds) {
     step_movements(seconds);
     fly_by_autopilot(autopilot_, host_, seconds);
     step_altitude(seconds);
+    hydraulics_.step(host_, seconds);
 }
 
 void AircraftModel::step_movements(double seconds) {
@@ -133,15 +108,6 @@ void AircraftModel::step_movements(double seconds) {
             host_.set_var(leg, move_toward(host_.var(leg), gear_target_, 16383.0 / gear_travel_s * seconds));
         }
         host_.set_var(gear_handle, gear_target_ > 0.0 ? 1.0 : 0.0);
-    }
-    if (spoilers_moving_) {
-        host_.set_var(spoilers,
-                      move_toward(host_.var(spoilers), spoiler_target_, 16383.0 / spoiler_travel_s * seconds));
-    }
-    if (flaps_moving_) {
-        const auto notch = static_cast<size_t>(std::clamp(host_.var(flap_handle) / 3200.0, 0.0, 5.0) + 0.5);
-        host_.set_var(flap_angle, move_toward(host_.var(flap_angle), flap_angle_per_notch[std::min<size_t>(notch, 5)],
-                                              flap_rate_deg_s * seconds));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "host/aircraft_model_autopilot.h"
 #include "host/aircraft_model_engine_instruments.h"
 #include "host/aircraft_model_engines.h"
+#include "host/aircraft_model_hydraulics.h"
 
 namespace zentavio::host {
 
@@ -24,6 +25,7 @@ public:
 
     void set_enabled(bool on) { enabled_ = on; }
     bool enabled() const { return enabled_; }
+    const HydraulicsModel& hydraulics() const { return hydraulics_; }
 
     // Whether engine 0 or 1 is lit (burning fuel).
     bool engine_lit(size_t engine) const { return engines_.lit(engine); }
@@ -37,15 +39,13 @@ private:
     Host& host_;
     bool enabled_ = true;
     EngineModel engines_;
-    // Gear, spoilers and flaps move only once an event has set them going: until then
-    // their variables are the scenario's own.
+    // The gear moves only once an event has set it going: until then its variables are
+    // the scenario's own.
     bool gear_moving_ = false;
-    bool spoilers_moving_ = false;
-    bool flaps_moving_ = false;
     double gear_target_ = 16383.0;
-    double spoiler_target_ = 0.0;
     EngineInstrumentsModel engine_instruments_;
     SimulatedAutopilot autopilot_;
+    HydraulicsModel hydraulics_;
 };
 
 }  // namespace zentavio::host

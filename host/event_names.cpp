@@ -140,6 +140,13 @@ constexpr EventName event_names[] = {
     {0x103D9, "engine 2 fuel selector right aux"},
     {0x103BE, "engine 1 fuel valve toggle"},
     {0x103BF, "engine 2 fuel valve toggle"},
+    // hydraulics
+    {0x1003B, "flaps up"},
+    {0x10043, "flaps full down"},
+    {0x100FA, "spoilers set"},
+    {0x10099, "rudder centre"},
+    {0x10306, "wheel-brake failure switch-over"},
+    {0x1004C, "ailerons centre"},
 };
 
 }  // namespace

@@ -148,6 +148,10 @@ inline constexpr uint32_t fuel_selector_1 = 307;     // integer: 0 off, 2..5 the
 inline constexpr uint32_t fuel_selector_2 = 906;     // integer
 inline constexpr uint32_t sim_fuel_valve_1 = 895;    // 1.0 open
 inline constexpr uint32_t sim_fuel_valve_2 = 896;
+// The flight controls as the hydraulic system sees them.
+inline constexpr uint32_t right_wheel_brake = 321;   // 0..16383 (320 is the left one)
+inline constexpr uint32_t spoiler_handle = 325;
+inline constexpr uint32_t flap_handle = 328;         // detents 0, 1820, 6553, 9830, 13107, 16383
 }  // namespace var
 
 namespace event {
@@ -278,6 +282,18 @@ inline constexpr uint32_t fuel_selector_2_left_aux = 0x103D8;
 inline constexpr uint32_t fuel_selector_2_right_aux = 0x103D9;
 inline constexpr uint32_t fuel_valve_1_toggle = 0x103BE;  // host variable 895
 inline constexpr uint32_t fuel_valve_2_toggle = 0x103BF;  // host variable 896
+// Gear, flaps and spoilers, and the flight controls held by the hydraulics.
+inline constexpr uint32_t gear_down = 0x10220;
+inline constexpr uint32_t flaps_up = 0x1003B;           // handle to 0
+inline constexpr uint32_t flaps_down = 0x10043;         // handle to full
+inline constexpr uint32_t flaps_notch_down = 0x100DE;   // handle to the next detent
+inline constexpr uint32_t flaps_notch_up = 0x100DF;     // handle to the previous detent
+inline constexpr uint32_t spoilers_set = 0x100FA;       // value: the spoiler position
+inline constexpr uint32_t spoilers_extend = 0x10210;
+inline constexpr uint32_t spoilers_retract = 0x10211;
+inline constexpr uint32_t rudder_centre = 0x10099;
+inline constexpr uint32_t wheel_brake_failure_switch_over = 0x10306;
+inline constexpr uint32_t ailerons_centre = 0x1004C;
 }  // namespace event
 
 namespace window {

@@ -483,6 +483,7 @@ struct AircraftState {
     uint8_t hyd_green_low_level = 0;
     uint16_t hyd_green_pressure = 0;
     uint16_t hyd_red_pressure = 2500;
+    uint16_t hyd_yellow_pressure = 0;
     uint8_t hyd_valve_blue_1_switch = 1;
     uint8_t hyd_valve_blue_2_switch = 1;
     uint8_t hyd_valve_green_1_switch = 1;
@@ -490,6 +491,46 @@ struct AircraftState {
     uint16_t hyd_yellow_pump_1_pressure = 0;
     uint16_t hyd_yellow_pump_2_pressure = 0;
     uint8_t red_pump_selector = 0;
+    // Engine-driven pumps behind their isolation valves (travel 0 closed .. 30 open).
+    uint16_t hyd_pump_green_1_pressure = 0;
+    uint16_t hyd_pump_green_2_pressure = 0;
+    uint16_t hyd_pump_blue_1_pressure = 0;
+    uint16_t hyd_pump_blue_2_pressure = 0;
+    uint8_t hyd_pump_green_1_regulating = 0;
+    uint8_t hyd_pump_green_2_regulating = 0;
+    uint8_t hyd_pump_blue_1_regulating = 0;
+    uint8_t hyd_pump_blue_2_regulating = 0;
+    uint8_t hyd_valve_green_1_travel = 30;
+    uint8_t hyd_valve_green_2_travel = 30;
+    uint8_t hyd_valve_blue_1_travel = 30;
+    uint8_t hyd_valve_blue_2_travel = 30;
+    uint8_t hyd_valve_guard_open = 0;
+    // Reservoirs, in gauge units (below 20 is low), and the green leak model.
+    uint16_t hyd_green_level = 60;
+    uint16_t hyd_blue_level = 60;
+    uint16_t hyd_green_level_shown = 60;
+    uint16_t hyd_blue_level_shown = 60;
+    uint32_t hyd_green_leak_base = 60;
+    int32_t hyd_leak_flap_count = 0;
+    uint8_t hyd_green_alarm_switch = 0;  // 0 normal (up), 1 cancel (down)
+    uint8_t hyd_blue_alarm_switch = 0;
+    uint8_t hyd_green_level_test = 0;
+    uint8_t hyd_blue_level_test = 0;
+    // Yellow electric pumps: state 0 idle, 1 charging, 2 unloading.
+    uint8_t hyd_yellow_pump_1_state = 0;
+    uint8_t hyd_yellow_pump_2_state = 0;
+    uint8_t hyd_yellow_pump_1_latch = 0;
+    uint8_t hyd_yellow_pump_2_latch = 0;
+    uint8_t yellow_pump_selector = 1;
+    // Red emergency pump and the emergency flap sampler.
+    uint8_t red_pump_spinup = 0;          // 0..30
+    uint8_t red_pump_state = 0;           // 0 regulated or idle, 1 charging, 2 unloading
+    uint8_t red_circuit_charged = 0;
+    uint8_t red_brake_bleed = 0;          // 0 released, 1 to be charged, 2 charged
+    uint8_t emergency_flaps_moving = 0;
+    uint8_t flap_sampling = 0;
+    uint32_t flap_sample_deadline = 0;    // tick counter
+    float flap_sample_angle = 0.0f;       // degrees
 
     // --- Brakes, servos, emergency levers
     uint8_t emergency_flap_lever = 0;
@@ -502,6 +543,16 @@ struct AircraftState {
     uint16_t standby_brake_pressure_2 = 0;
     uint8_t yellow_pump_1_run = 0;
     uint8_t yellow_pump_2_run = 0;
+    uint16_t normal_brake_pressure_1 = 0;
+    uint16_t normal_brake_pressure_2 = 0;
+    uint16_t brake_normal_supply_shown = 0;
+    uint16_t brake_standby_supply_shown = 0;
+    uint8_t servo_main_selector = 0;     // 0 blue and green (centre), 1 blue (up), 2 green (down)
+    uint8_t artificial_feel_switch = 1;  // 1 on (up), 0 off (down)
+    uint8_t servo_green_jam_test = 0;
+    uint8_t servo_blue_low_test = 0;
+    uint8_t servo_blue_jam_test = 0;
+    uint8_t servo_green_low_test = 0;
 
     // --- Hydraulic loss effects
     uint8_t brake_loss_state = 0;

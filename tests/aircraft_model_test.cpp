@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "host/aircraft_model.h"
+
+#include <cmath>
+
 #include "tests/cockpit_fixture.h"
 
 namespace zentavio::testing {
@@ -185,7 +188,76 @@ TEST_F(AircraftModelTest, GearMovesOverSecondsAndLeversStayInTheirTravel) {
     for (int i = 0; i < 30; ++i) send(0x101AC);
     EXPECT_EQ(host().var(558), 1.0);
     send(0x100D8);
-    EXPECT_EQ(host().var(323), 1.0);
+    EXPECT_EQ(host().var(323), 16383.0);
+    send(0x100D8);
+    EXPECT_EQ(host().var(323), 0.0);
+}
+
+TEST_F(AircraftModelTest, FlapEventsStepTheHandleOverItsDetentsAndBothFlapsFollow) {
+    const double detents[] = {1820, 6553, 9830, 13107, 16383, 16383};
+    for (double d : detents) {
+        send(0x100DE);
+        EXPECT_EQ(host().var(328), d);
+    }
+    host().wait(20);
+    EXPECT_EQ(host().var(907), 45.0);
+    EXPECT_EQ(host().var(908), 45.0);
+    send(0x100DF);
+    EXPECT_EQ(host().var(328), 13107.0);
+    host().wait(1);
+    EXPECT_NEAR(host().var(907), 42.0, 1e-9);  // 3 degrees a second towards 32
+    host().set_var(328, 5000.0);  // between detents: a notch goes to the next one
+    send(0x100DF);
+    EXPECT_EQ(host().var(328), 1820.0);
+    send(0x100DF);
+    send(0x100DF);
+    EXPECT_EQ(host().var(328), 0.0);
+    send(0x10043);
+    EXPECT_EQ(host().var(328), 16383.0);
+    send(0x1003B);
+    EXPECT_EQ(host().var(328), 0.0);
+    host().set_var(328, std::nan(""));
+    send(0x100DE);
+    EXPECT_EQ(host().var(328), 1820.0);
+}
+
+TEST_F(AircraftModelTest, FlapAnglesOfTheDetentsAndBetweenThem) {
+    const std::pair<double, double> angles[] = {
+        {0, 0}, {1820, 5}, {6553, 10}, {9830, 20}, {13107, 32}, {16383, 45}, {11468.5, 26}, {-50, 0}, {20000, 45},
+    };
+    for (const auto& [handle, angle] : angles) EXPECT_NEAR(host::flap_angle_for_handle(handle), angle, 1e-9) << handle;
+}
+
+TEST_F(AircraftModelTest, SpoilersTravelBehindTheirHandleOrAreSetAtOnce) {
+    send(0x10210);
+    EXPECT_EQ(host().var(325), 16383.0);
+    host().wait(1);
+    EXPECT_NEAR(host().var(326), 16383.0 / 2, 1.0);
+    EXPECT_EQ(host().var(327), host().var(326));
+    host().wait(1.5);
+    EXPECT_EQ(host().var(326), 16383.0);
+    host().trigger_key_event(0x100FA, 7000);
+    for (uint32_t v : {325u, 326u, 327u}) EXPECT_EQ(host().var(v), 7000.0) << v;
+    host().wait(1);
+    EXPECT_EQ(host().var(326), 7000.0);  // it stays there
+    send(0x10211);
+    EXPECT_EQ(host().var(325), 0.0);
+    host().wait(2);
+    EXPECT_EQ(host().var(327), 0.0);
+}
+
+TEST_F(AircraftModelTest, HeldSurfacesCentreAndTheWheelBrakeFailureSwitchesOver) {
+    host().set_var(313, 0.4);
+    host().set_var(316, -0.2);
+    send(0x1004C);
+    send(0x10099);
+    EXPECT_EQ(host().var(313), 0.0);
+    EXPECT_EQ(host().var(316), 0.0);
+    EXPECT_FALSE(model_->hydraulics().wheel_brakes_failed);
+    send(0x10306);
+    EXPECT_TRUE(model_->hydraulics().wheel_brakes_failed);
+    send(0x10306);
+    EXPECT_FALSE(model_->hydraulics().wheel_brakes_failed);
 }
 
 TEST_F(AircraftModelTest, AirborneTheAltitudeFollowsTheVerticalSpeedAndOnTheGroundItStays) {
@@ -338,6 +410,9 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     send(0x10100);
     send(0x10065);  // COM 1 whole megahertz up
     send(0x103A1);  // receive on both COM radios
+    send(0x100DE);
+    send(0x10210);
+    send(0x100D8);
     host().set_var(333, 16383);
     host().set_var(65, 256.0);
     host().wait(10);
@@ -350,6 +425,7 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     EXPECT_EQ(host().var(607), 0.0);
     EXPECT_EQ(host().var(23), 0.0);
     EXPECT_EQ(host().var(876), 0.0);
+    for (uint32_t v : {323u, 325u, 326u, 328u, 907u}) EXPECT_EQ(host().var(v), 0.0) << v;
     EXPECT_NEAR(host().var(604), 10.0, 1e-9);  // the clocks still run
     EXPECT_EQ(host().var(906), 0.0);           // nothing parked
     EXPECT_EQ(host().var(293), 0.0);
