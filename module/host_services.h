@@ -95,6 +95,8 @@ inline constexpr uint32_t turbine_speed_1 = 625;
 inline constexpr uint32_t turbine_speed_2 = 644;
 inline constexpr uint32_t sim_tadg_switch = 740;
 inline constexpr uint32_t flap_angle_deg = 907;
+inline constexpr uint32_t outside_air_temp_c = 341;
+inline constexpr uint32_t exit_open = 868;          // not 0.0: an exit is open
 }  // namespace var
 
 namespace event {
