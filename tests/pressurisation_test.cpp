@@ -245,7 +245,7 @@ TEST_F(AirTest, AboveTenThousandFiveHundredFeetOfCabinTheExcessLampLights) {
     cycles(2);
     EXPECT_FALSE(lit(panel, cabin_panel::excess_lamp));
     host().set_var(74, 10500.5);
-    cycles(1);
+    cycles(2);  // the panel, before the altimeter, sees the cabin altitude of the cycle before
     EXPECT_TRUE(lit(panel, cabin_panel::excess_lamp));
     master_off();
     cycles(1);
