@@ -96,7 +96,8 @@ TEST_F(AirStateTest, AShutHpCockOrTakeOffPowerClosesTheValveFiveACycleEverywhere
         host.vars[var::on_ground] = c.on_ground;
         host.vars[var::throttle_1] = c.throttle_1;
         pre_update(airc_valve_left_tz_gauge);
-        EXPECT_EQ(state.aircond_valve_left, c.left_after) << c.on_ground << " " << int(c.hp_cock_open_1) << " " << c.throttle_1;
+        EXPECT_EQ(state.aircond_valve_left, c.left_after)
+            << c.on_ground << " " << int(c.hp_cock_open_1) << " " << c.throttle_1;
     }
 }
 
@@ -161,7 +162,9 @@ TEST_F(AirStateTest, IndicatorsLimitWhatTheyShowNotTheTemperatures) {
         float temperature;
         double duct_shown, compartment_shown;
     };
-    const Case cases[] = {{200.0f, 150, 70}, {-80.0f, -70, -20}, {63.9f, 63, 63}, {-12.7f, -12, -12}, {150.9f, 150, 70}};
+    const Case cases[] = {
+        {200.0f, 150, 70}, {-80.0f, -70, -20}, {63.9f, 63, 63}, {-12.7f, -12, -12}, {150.9f, 150, 70},
+    };
     state.emergency_battery_bus_powered = 1;
     for (const Case& c : cases) {
         state.duct_temp_cabin = c.temperature;
@@ -218,7 +221,9 @@ TEST_F(CabinStateTest, TheDifferentialDecidesTheRegime) {
         float psi;
         uint8_t regime;
     };
-    const Case cases[] = {{8.1101f, 1}, {8.11f, 2}, {8.10f, 2}, {8.085f, 0}, {0.07f, 3}, {0.0801f, 0}, {4.0f, 0}, {-3.0f, 3}};
+    const Case cases[] = {
+        {8.1101f, 1}, {8.11f, 2}, {8.10f, 2}, {8.085f, 0}, {0.07f, 3}, {0.0801f, 0}, {4.0f, 0}, {-3.0f, 3},
+    };
     for (const Case& c : cases) {
         state.cabin_regime = 2;
         state.cabin_regime_timer_running = 0;

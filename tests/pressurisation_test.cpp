@@ -74,7 +74,8 @@ TEST_F(AirTest, OnTheGroundTheCabinAltimeterReadsTheFieldElevation) {
         double field_ft, long_pointer, short_pointer;
     };
     const Case cases[] = {
-        {3450, 3.45, 4.5}, {0, 0, 0}, {-500, -0.5, -5}, {12345, 2.345, 3.45}, {-23456, -3.456, -4.56}, {9999, 9.999, 9.99},
+        {3450, 3.45, 4.5},      {0, 0, 0},           {-500, -0.5, -5},
+        {12345, 2.345, 3.45},   {-23456, -3.456, -4.56}, {9999, 9.999, 9.99},
     };
     for (const Case& c : cases) {
         host().set_var(74, c.field_ft);

@@ -247,7 +247,9 @@ void aircond_switch_to_a(AircondSide v) {
 
 // --- Ventilation ---------------------------------------------------------------------------------
 
-void show_ventilation_switch(GAUGEHDR& g, uint8_t position) { show_only(g, 1, 2, image_of(position, {vent_off, vent_on})); }
+void show_ventilation_switch(GAUGEHDR& g, uint8_t position) {
+    show_only(g, 1, 2, image_of(position, {vent_off, vent_on}));
+}
 
 void individual_ventilation_pre_update(GAUGEHDR& g, const AircraftState& s) {
     show_ventilation_switch(g, s.vent_indiv_switch);
@@ -358,12 +360,19 @@ void temperature_controller_pre_update(GAUGEHDR& g, AircraftState& s) {
 
 // --- Temperature indicators ----------------------------------------------------------------------
 
-// Each cycle the indicator takes the whole number of the temperature within its dial;
-// without the emergency battery bus the needle rests at the bottom of the dial.
-void show_temperature(int16_t& shown, float temperature, int16_t bottom, int16_t top, const AircraftState& s) {
+struct TemperatureScale {
+    int16_t bottom, top;
+};
+constexpr TemperatureScale duct_scale{-70, 150};
+constexpr TemperatureScale compartment_scale{-20, 70};
+
+// Each cycle the indicator takes the whole number of the temperature within its scale;
+// without the emergency battery bus the needle rests at the bottom of the scale. The
+// temperature itself is left as it is.
+void show_temperature(int16_t& shown, float temperature, TemperatureScale scale, const AircraftState& s) {
     shown = is_on(s.emergency_battery_bus_powered)
-                ? to_integer<int16_t>(std::clamp<double>(temperature, bottom, top))
-                : bottom;
+                ? to_integer<int16_t>(std::clamp<double>(temperature, scale.bottom, scale.top))
+                : scale.bottom;
 }
 
 constexpr NONLINEARITY duct_dial[] = {
@@ -500,19 +509,19 @@ ZV_GAUGE(aircondtemp_ctrl_tz,
 // clang-format off
 ZV_GAUGE(airductemp_cockpit_tz,
          {.width_mm = 108, .callback = on_pre_update([](GAUGEHDR&) {
-              show_temperature(state.duct_temp_cockpit_shown, state.duct_temp_cockpit, -70, 150, state); })},
+              show_temperature(state.duct_temp_cockpit_shown, state.duct_temp_cockpit, duct_scale, state); })},
          temperature_indicator(21104, duct_dial, [] { return state.duct_temp_cockpit_shown; }), no_areas);
 ZV_GAUGE(airductemp_cabin_tz,
          {.width_mm = 108, .callback = on_pre_update([](GAUGEHDR&) {
-              show_temperature(state.duct_temp_cabin_shown, state.duct_temp_cabin, -70, 150, state); })},
+              show_temperature(state.duct_temp_cabin_shown, state.duct_temp_cabin, duct_scale, state); })},
          temperature_indicator(21104, duct_dial, [] { return state.duct_temp_cabin_shown; }), no_areas);
 ZV_GAUGE(aircondtemp_cockpit_tz,
          {.width_mm = 108, .callback = on_pre_update([](GAUGEHDR&) {
-              show_temperature(state.temp_cockpit_shown, state.temp_cockpit, -20, 70, state); })},
+              show_temperature(state.temp_cockpit_shown, state.temp_cockpit, compartment_scale, state); })},
          temperature_indicator(21088, compartment_dial, [] { return state.temp_cockpit_shown; }), no_areas);
 ZV_GAUGE(aircondtemp_cabin_tz,
          {.width_mm = 108, .callback = on_pre_update([](GAUGEHDR&) {
-              show_temperature(state.temp_cabin_shown, state.temp_cabin, -20, 70, state); })},
+              show_temperature(state.temp_cabin_shown, state.temp_cabin, compartment_scale, state); })},
          temperature_indicator(21088, compartment_dial, [] { return state.temp_cabin_shown; }), no_areas);
 // clang-format on
 
