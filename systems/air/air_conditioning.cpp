@@ -46,6 +46,9 @@ constexpr uint8_t latch_landed = 2;
 constexpr double latch_release_kt = 25.0;
 constexpr double take_off_throttle = 0.95;
 
+// Central-alarm request and the code of this alarm.
+constexpr uint8_t request_idle = 0;
+constexpr uint8_t request_raised = 1;
 constexpr uint8_t overheat_alarm_code = 15;
 
 // Ventilation switches.
@@ -227,10 +230,12 @@ void show_aircond_valve(GAUGEHDR& g, AircondSide v, AircraftState& s) {
 
 void request_overheat_alarm(AircraftState& s) {
     if (is_on(s.aircond_overheat_warning)) {
-        if (s.aircond_overheat_alarm == 0 && is_on(s.dc_bus_powered)) s.aircond_overheat_alarm = 1;
+        if (s.aircond_overheat_alarm == request_idle && is_on(s.dc_bus_powered)) {
+            s.aircond_overheat_alarm = request_raised;
+        }
         return;
     }
-    s.aircond_overheat_alarm = 0;
+    s.aircond_overheat_alarm = request_idle;
     if (s.master_warning_source == overheat_alarm_code) s.master_warning_source = 0;
 }
 

@@ -65,7 +65,11 @@ constexpr uint32_t ground_valve_travel_ticks = 150;
 constexpr double take_off_throttle = 0.95;
 
 constexpr double excess_cabin_altitude_ft = 10500.0;
-constexpr uint8_t excess_altitude_alarm_code = 13;
+
+// Central-alarm requests.
+constexpr uint8_t request_idle = 0;
+constexpr uint8_t request_raised = 1;
+constexpr uint8_t request_announced = 2;
 
 MODULE_VAR tick_counter = sim_var(var::tick_counter);
 MODULE_VAR on_ground = sim_var(var::on_ground);
@@ -337,9 +341,9 @@ void step_excess_altitude(GAUGEHDR& g, AircraftState& s, bool dc) {
     s.cabin_excess_altitude = dc && s.cabin_altitude_ft > excess_cabin_altitude_ft;
     set_shown(g, cabin_panel::excess_lamp, is_on(s.cabin_excess_altitude));
     if (is_on(s.cabin_excess_altitude)) {
-        if (s.cabin_excess_alarm == 0) s.cabin_excess_alarm = 1;
-    } else if (s.cabin_excess_alarm == 2) {
-        s.cabin_excess_alarm = 0;
+        if (s.cabin_excess_alarm == request_idle) s.cabin_excess_alarm = request_raised;
+    } else if (s.cabin_excess_alarm == request_announced) {
+        s.cabin_excess_alarm = request_idle;
     }
 }
 
