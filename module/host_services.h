@@ -152,6 +152,8 @@ inline constexpr uint32_t sim_fuel_valve_2 = 896;
 inline constexpr uint32_t right_wheel_brake = 321;   // 0..16383 (320 is the left one)
 inline constexpr uint32_t spoiler_handle = 325;
 inline constexpr uint32_t flap_handle = 328;         // detents 0, 1820, 6553, 9830, 13107, 16383
+inline constexpr uint32_t outside_air_temp_c = 341;
+inline constexpr uint32_t exit_open = 868;          // not 0.0: an exit is open
 }  // namespace var
 
 namespace event {
