@@ -197,6 +197,7 @@ void climb_cabin(AircraftState& s) {
 
 void step_cabin_altitude(AircraftState& s) {
     const double h = refresh(altitude);
+    if (!std::isfinite(h)) return;  // an altitude that is not a number leaves the cabin where it was
     const double exit = refresh(exit_open);
     if (air_supply_available(s) && is_on(s.dc_bus_powered) && exit == 0.0 && airborne()) {
         s.cabin_pressurised = 1;
