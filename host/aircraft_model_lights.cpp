@@ -20,8 +20,6 @@ struct LightOrIceEvent {
     Effect effect;
 };
 
-constexpr uint32_t nav_lights_group_a = 619;
-
 constexpr LightOrIceEvent light_and_ice_events[] = {
     {event::pitot_heat_on, var::sim_pitot_heat, Effect::set_on},
     {event::pitot_heat_off, var::sim_pitot_heat, Effect::set_off},
@@ -31,7 +29,7 @@ constexpr LightOrIceEvent light_and_ice_events[] = {
     {event::intake_lights_toggle, var::intake_lights, Effect::toggle},
     {event::taxi_lights_toggle, var::taxi_lights, Effect::toggle},
     {event::beacon_toggle, var::beacon_light, Effect::toggle},
-    {event::lamp_dimming_toggle, nav_lights_group_a, Effect::toggle},
+    {event::lamp_dimming_toggle, var::lamp_dimming, Effect::toggle},
     {event::navigation_lights_on, var::navigation_lights, Effect::set_on},
     {event::navigation_lights_off, var::navigation_lights, Effect::set_off},
     {event::landing_lights_on, var::landing_lights, Effect::set_on},

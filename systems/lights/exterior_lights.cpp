@@ -99,7 +99,7 @@ constexpr uint8_t nav_flashing = 2;
 constexpr double nav_half_period_ticks = 30.0;
 constexpr double nav_period_ticks = 60.0;
 
-MODULE_VAR nav_group_a = sim_var(619);  // the group toggled by 0x1034B
+MODULE_VAR nav_group_a = sim_var(var::lamp_dimming);  // the simulator dims its lamps with this group
 MODULE_VAR nav_group_b = sim_var(var::navigation_lights);
 MODULE_VAR nav_tick = sim_var(var::tick_counter);
 
