@@ -1,6 +1,8 @@
-// Ice protection where bleed air matters, below the host interface: the bleed valves and
-// engine bleed flags written in the air-supply system's place, the valves' positions and
-// the wing temperatures read from the state block, the events from the recording table.
+// Ice protection where bleed air matters, below the host interface so that the valve
+// positions and the wing temperatures can be read from the state block: the bleed valves
+// and engine bleed flags set as the air-supply panel would leave them, the events from
+// the recording table. (tests/scenarios/ice_protection_bleed.scn drives the same through
+// the air-supply panel.)
 #include <limits>
 
 #include "tests/module_fixture.h"
