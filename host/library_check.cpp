@@ -1,8 +1,8 @@
 #include "host/library_check.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -114,10 +114,16 @@ std::optional<std::string> pe_library_problem(std::span<const unsigned char> fil
 }
 
 void check_library_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw std::runtime_error(path + ": is a directory, not a module");
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error(path + ": cannot open the module");
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error(path + ": cannot read the module");
+    const std::streamoff size = in.tellg();
+    std::vector<unsigned char> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        throw std::runtime_error(path + ": cannot read the module");
+    }
 #if defined(_WIN32)
     const std::optional<std::string> problem = pe_library_problem(bytes);
 #else
