@@ -142,6 +142,7 @@ void AircraftModel::on_event(uint32_t id, uint32_t value) {
     if (id == 0x10210 || id == 0x10211) spoilers_moving_ = true;
     if (id == 0x100DE || id == 0x100DF) flaps_moving_ = true;
     engine_instruments_.on_event(host_, id, value);
+    apply_air_data_event(host_, id, value);
 }
 
 void AircraftModel::step(double seconds) {
@@ -151,6 +152,7 @@ void AircraftModel::step(double seconds) {
     step_movements(seconds);
     fly_by_autopilot(autopilot_, host_, seconds);
     step_altitude(seconds);
+    answer_air_data(host_);
 }
 
 void AircraftModel::step_engines(double seconds) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "host/aircraft_model_engine_instruments.h"
+#include "host/aircraft_model_air_data.h"
 #include "host/aircraft_model_autopilot.h"
 
 namespace zentavio::host {

@@ -76,6 +76,8 @@ constexpr EventName event_names[] = {
     {0x101A1, "second autopilot box engaged"},
     {0x101A0, "second autopilot box disengaged"},
     {0x1022E, "autopilot ready switch off"},
+    // Altimeters
+    {0x101F8, "barometric setting"},
 };
 
 }  // namespace

@@ -126,6 +126,9 @@ inline constexpr uint32_t rudder_position = 316;
 inline constexpr uint32_t elevator_position = 317;
 inline constexpr uint32_t pointer_failure_state = 282;  // integer, 0 = not failed
 inline constexpr uint32_t loc_vor_uses_nav1_hold = 848;
+// Barometric altimeter.
+inline constexpr uint32_t barometric_setting_mb = 75;
+inline constexpr uint32_t barometric_setting_inhg = 76;
 }  // namespace var
 
 namespace event {
@@ -174,6 +177,7 @@ inline constexpr uint32_t elevator_step_up = 0x10050;
 inline constexpr uint32_t second_box_engaged = 0x101A1;
 inline constexpr uint32_t second_box_disengaged = 0x101A0;
 inline constexpr uint32_t nav1_course = 0x100B4;           // value: whole degrees 0..359
+inline constexpr uint32_t barometric_setting = 0x101F8;    // value: whole millibars, host variables 75 and 76
 }  // namespace event
 
 namespace window {
