@@ -212,12 +212,25 @@ TEST_F(AircraftModelTest, AirborneTheAutopilotTurnsLevelsRollsAndHoldsTheAltitud
     EXPECT_EQ(host().var(74), altitude);
 }
 
+TEST_F(AircraftModelTest, TheBarometricSettingEventSetsBothSettingsAndTheWeightIsAnswered) {
+    send(0x101F8, 1013);
+    EXPECT_EQ(host().var(75), 1013.0);
+    EXPECT_NEAR(host().var(76), 29.91389, 1e-9);
+    constexpr const char* weight = "(A:TOTAL WEIGHT,kilogram)";
+    host().cycles(1);
+    EXPECT_EQ(host().calculator_answer(weight), 44000.0);
+    host().answer(weight, 52000.0);  // the scenario's own
+    host().cycles(1);
+    EXPECT_EQ(host().calculator_answer(weight), 52000.0);
+}
+
 TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     model_->set_enabled(false);
     send(0x102C1);
     send(0x1021F);
     send(0x10309);
     send(0x10100);
+    send(0x101F8, 1013);
     host().set_var(333, 16383);
     host().set_var(65, 256.0);
     host().wait(10);
@@ -228,6 +241,8 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     EXPECT_EQ(host().var(564), 0.0);
     EXPECT_EQ(host().var(567), 0.0);
     EXPECT_EQ(host().var(607), 0.0);
+    EXPECT_EQ(host().var(75), 0.0);
+    EXPECT_FALSE(host().calculator_answer("(A:TOTAL WEIGHT,kilogram)"));
     EXPECT_NEAR(host().var(604), 10.0, 1e-9);  // the clocks still run
 }
 

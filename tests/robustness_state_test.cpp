@@ -90,6 +90,21 @@ constexpr CodedVariable coded_variables[] = {
     ZV_CODED(gen1_trip_memory, 0, 2),
     ZV_CODED(gen2_trip_memory, 0, 2),
     ZV_CODED(load_shed_selector, 0, 1),
+    // Airspeed indicators
+    ZV_CODED(ias_marker_low, 0, 87),
+    ZV_CODED(ias_marker_high, 3, 90),
+    ZV_CODED(ias_takeoff_speeds_request, 0, 1),
+    ZV_CODED(ias_landing_speeds_request, 0, 1),
+    ZV_CODED(ias_takeoff_speeds_applied, 0, 1),
+    ZV_CODED(ias_landing_speeds_applied, 0, 1),
+    ZV_CODED(ias_callout_80_done, 0, 1),
+    ZV_CODED(ias_callout_v1_done, 0, 1),
+    ZV_CODED(ias_callout_vr_done, 0, 1),
+    ZV_CODED(ias_speed_card_shown, 0, 1),
+    // Altimeters
+    ZV_CODED(radio_altimeter_switch_on, 0, 1),
+    ZV_CODED(radio_altimeter_knob_angle, 0, 90),
+    ZV_CODED(radio_altimeter_warming, 0, 1),
 };
 // clang-format on
 
