@@ -92,6 +92,7 @@ void AircraftModel::on_event(uint32_t id, uint32_t value) {
     if (id == 0x1021F || id == 0x10220) gear_moving_ = true;
     engine_instruments_.on_event(host_, id, value);
     hydraulics_.on_event(host_, id, value);
+    apply_air_data_event(host_, id, value);
 }
 
 void AircraftModel::step(double seconds) {
@@ -102,6 +103,7 @@ void AircraftModel::step(double seconds) {
     fly_by_autopilot(autopilot_, host_, seconds);
     step_altitude(seconds);
     hydraulics_.step(host_, seconds);
+    answer_air_data(host_);
 }
 
 void AircraftModel::step_movements(double seconds) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/aircraft_model_air_data.h"
 #include "host/aircraft_model_autopilot.h"
 #include "host/aircraft_model_engine_instruments.h"
 #include "host/aircraft_model_engines.h"

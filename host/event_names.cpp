@@ -161,6 +161,8 @@ constexpr EventName event_names[] = {
     {0x10099, "rudder centre"},
     {0x10306, "wheel-brake failure switch-over"},
     {0x1004C, "ailerons centre"},
+    // Altimeters
+    {0x101F8, "barometric setting"},
 };
 
 }  // namespace

@@ -168,6 +168,9 @@ inline constexpr uint32_t spoiler_handle = 325;
 inline constexpr uint32_t flap_handle = 328;         // detents 0, 1820, 6553, 9830, 13107, 16383
 inline constexpr uint32_t outside_air_temp_c = 341;
 inline constexpr uint32_t exit_open = 868;          // not 0.0: an exit is open
+// Barometric altimeter.
+inline constexpr uint32_t barometric_setting_mb = 75;
+inline constexpr uint32_t barometric_setting_inhg = 76;
 }  // namespace var
 
 namespace event {
@@ -325,6 +328,7 @@ inline constexpr uint32_t spoilers_retract = 0x10211;
 inline constexpr uint32_t rudder_centre = 0x10099;
 inline constexpr uint32_t wheel_brake_failure_switch_over = 0x10306;
 inline constexpr uint32_t ailerons_centre = 0x1004C;
+inline constexpr uint32_t barometric_setting = 0x101F8;    // value: whole millibars, host variables 75 and 76
 }  // namespace event
 
 namespace window {

@@ -189,8 +189,45 @@ struct AircraftState {
     double pdi_wheel_tens = 0.0;
     double pdi_wheel_units = 0.0;
 
+    // --- Airspeed indicators
+    double ias_display_kt = 40.0;
+    double ias_display_units_kt = 40.0;
+    int32_t ias_display_hundreds = 0;  // whole hundreds of the displayed airspeed
+    uint32_t ias_marker_low = 45;      // 0..87, knots modulo 100
+    uint32_t ias_marker_high = 90;     // 3..90
+    double ias_vrf_kt = 131.0;
+    double ias_vr_kt = 136.0;
+    double ias_vapp_kt = 125.0;
+    uint32_t ias_vr_whole_kt = 134;
+    double ias_v1_kt = 122.0;
+    uint8_t ias_takeoff_speeds_request = 0;
+    uint8_t ias_landing_speeds_request = 0;
+    uint8_t ias_takeoff_speeds_applied = 0;
+    uint8_t ias_landing_speeds_applied = 0;
+    uint32_t ias_takeoff_placard_until = 0;
+    uint32_t ias_landing_placard_until = 0;
+    uint8_t ias_callout_80_done = 0;
+    uint8_t ias_callout_v1_done = 0;
+    uint8_t ias_callout_vr_done = 0;
+    uint8_t ias_speed_card_shown = 0;
+    double ias_total_weight_kg = 0.0;
+    uint8_t ias_card_vrf_tens = 0;  // the card's digit wheels
+    uint8_t ias_card_vrf_units = 0;
+    uint8_t ias_card_second_tens = 0;  // Vr on the ground, Vapp in flight
+    uint8_t ias_card_second_units = 0;
+
     // --- Altimeters
     uint8_t radio_altimeter_switch_on = 0;
+    double radio_altimeter_height_ft = 0.0;
+    uint8_t radio_altimeter_knob_angle = 0;
+    uint8_t radio_altimeter_warming = 0;
+    uint32_t radio_altimeter_warmup_until = 0;
+    double altimeter_hundreds_pointer = 0.0;
+    double altimeter_thousands_tape = 50.0;
+    double altimeter_inches_setting = 0.0;  // inches of mercury x 100
+    double altimeter_millibar_setting = 0.0;
+    double altimeter_inches_wheels[4] = {0.0, 0.0, 0.0, 0.0};  // units, tens, hundreds, thousands
+    double altimeter_millibar_wheels[4] = {0.0, 0.0, 0.0, 0.0};
 
     // --- Radio navigation indicators
     uint32_t selected_heading_deg = 0;

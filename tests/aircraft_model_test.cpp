@@ -421,6 +421,18 @@ TEST_F(AircraftModelTest, LightAndIceEventsSetTheirLightsAndHeatAtOnce) {
     }
 }
 
+TEST_F(AircraftModelTest, TheBarometricSettingEventSetsBothSettingsAndTheWeightIsAnswered) {
+    send(0x101F8, 1013);
+    EXPECT_EQ(host().var(75), 1013.0);
+    EXPECT_NEAR(host().var(76), 29.91389, 1e-9);
+    constexpr const char* weight = "(A:TOTAL WEIGHT,kilogram)";
+    host().cycles(1);
+    EXPECT_EQ(host().calculator_answer(weight), 44000.0);
+    host().answer(weight, 52000.0);  // the scenario's own
+    host().cycles(1);
+    EXPECT_EQ(host().calculator_answer(weight), 52000.0);
+}
+
 TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     model_->set_enabled(false);
     send(0x102C1);
@@ -433,6 +445,7 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     send(0x100DE);
     send(0x10210);
     send(0x100D8);
+    send(0x101F8, 1013);
     host().set_var(333, 16383);
     host().set_var(65, 256.0);
     host().wait(10);
@@ -447,6 +460,8 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     EXPECT_EQ(host().var(23), 0.0);
     EXPECT_EQ(host().var(876), 0.0);
     for (uint32_t v : {323u, 325u, 326u, 328u, 907u}) EXPECT_EQ(host().var(v), 0.0) << v;
+    EXPECT_EQ(host().var(75), 0.0);
+    EXPECT_FALSE(host().calculator_answer("(A:TOTAL WEIGHT,kilogram)"));
     EXPECT_NEAR(host().var(604), 10.0, 1e-9);  // the clocks still run
     EXPECT_EQ(host().var(906), 0.0);           // nothing parked
     EXPECT_EQ(host().var(293), 0.0);

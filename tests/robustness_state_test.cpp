@@ -185,6 +185,21 @@ constexpr CodedVariable coded_variables[] = {
     ZV_CODED(pdi_nav_flag, 0, 1),
     ZV_CODED(pdi_digit_hundreds, 0, 3),
     ZV_CODED(pdi_digit_tens, 0, 9),
+    // Airspeed indicators
+    ZV_CODED(ias_marker_low, 0, 87),
+    ZV_CODED(ias_marker_high, 3, 90),
+    ZV_CODED(ias_takeoff_speeds_request, 0, 1),
+    ZV_CODED(ias_landing_speeds_request, 0, 1),
+    ZV_CODED(ias_takeoff_speeds_applied, 0, 1),
+    ZV_CODED(ias_landing_speeds_applied, 0, 1),
+    ZV_CODED(ias_callout_80_done, 0, 1),
+    ZV_CODED(ias_callout_v1_done, 0, 1),
+    ZV_CODED(ias_callout_vr_done, 0, 1),
+    ZV_CODED(ias_speed_card_shown, 0, 1),
+    // Altimeters
+    ZV_CODED(radio_altimeter_switch_on, 0, 1),
+    ZV_CODED(radio_altimeter_knob_angle, 0, 90),
+    ZV_CODED(radio_altimeter_warming, 0, 1),
     // Radio navigation indicators
     ZV_CODED(selected_heading_deg, 0, 359),
     ZV_CODED(vor_rmi_selected_heading, 0, 359),

@@ -1,0 +1,18 @@
+// The stand-in aircraft's air data: the barometric setting the altimeter's knob sets, and
+// the total weight the airspeed indicator asks the simulator for.
+#pragma once
+
+#include <cstdint>
+
+namespace zentavio::host {
+
+class Host;
+
+// The barometric-setting event puts the setting at once in millibars and in inches.
+void apply_air_data_event(Host& host, uint32_t id, uint32_t value);
+
+// Answers the total-weight expression with a plausible weight, unless the scenario has
+// given its own answer.
+void answer_air_data(Host& host);
+
+}  // namespace zentavio::host
