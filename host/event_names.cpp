@@ -147,6 +147,11 @@ constexpr EventName event_names[] = {
     {0x10099, "rudder centre"},
     {0x10306, "wheel-brake failure switch-over"},
     {0x1004C, "ailerons centre"},
+    // clock
+    {0x10079, "clock hour back"},
+    {0x1007A, "clock hour forward"},
+    {0x1007B, "clock minute back"},
+    {0x1007C, "clock minute forward"},
 };
 
 }  // namespace
