@@ -13,7 +13,7 @@ namespace zentavio::testing {
 namespace {
 
 namespace tat {
-inline constexpr size_t needle = 1, night_dial = 2, night_needle = 3, flap_dial = 4, right = 5, left = 6,
+inline constexpr size_t needle = 1, night_needle = 3, flap_dial = 4, right = 5, left = 6,
                         night_flap_dial = 7, night_right = 8, night_left = 9;
 }
 namespace clock {
