@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/aircraft_model_lights.h"
+#include "host/aircraft_model_clock.h"
 #include "host/aircraft_model_radios.h"
 #include "host/stand_in_host.h"
 #include "module/host_services.h"
@@ -57,7 +58,9 @@ AircraftModel::AircraftModel(Host& host) : host_(host) {
     host_.on_event = [this](uint32_t id, uint32_t value) { on_event(id, value); };
     host_.on_cycle_end = [this] { step(1.0 / cycles_per_second); };
     host_.on_cycle_start = [this] {
-        if (enabled_) engines_.start_cycle(host_);
+        if (!enabled_) return;
+        engines_.start_cycle(host_);
+        show_time_of_day(host_);
     };
 }
 
@@ -72,6 +75,7 @@ void AircraftModel::on_event(uint32_t id, uint32_t value) {
     apply_autopilot_event(autopilot_, host_, id, value);
     apply_light_and_ice_event(host_, id, value);
     apply_radio_event(host_, id, value);
+    apply_clock_event(host_, id);
     engines_.on_event(host_, id);
     for (const SetOnEvent& e : set_on_event) {
         if (e.event == id) host_.set_var(e.var, e.value);

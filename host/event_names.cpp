@@ -163,6 +163,11 @@ constexpr EventName event_names[] = {
     {0x1004C, "ailerons centre"},
     // Altimeters
     {0x101F8, "barometric setting"},
+    // clock
+    {0x10079, "clock hour back"},
+    {0x1007A, "clock hour forward"},
+    {0x1007B, "clock minute back"},
+    {0x1007C, "clock minute forward"},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "instruments/attitude_images.h"
 #include "instruments/flight_director.h"
 #include "module/elements.h"
 #include "module/gauge_definition.h"
@@ -19,11 +20,11 @@ namespace zentavio {
 
 namespace {
 
-// Elements.
+using namespace attitude_images;
+
+// Elements beyond those the co-pilot's indicator shares.
 constexpr int day_face = 0;
-constexpr int fd_flag = 4;    // striped; the retracted image follows it
-constexpr int gyro_flag = 6;  // striped; the retracted image follows it
-constexpr int day_knob_pointer = 10;
+constexpr int day_knob_pointer = knob_pointer;
 constexpr int night_face = 11;
 constexpr int night_knob_pointer = 12;
 
@@ -35,11 +36,6 @@ MODULE_VAR failure_2 = sim_var(var::attitude_failure_2);
 bool powered(const AircraftState& s) { return is_on(s.ac_bus_1_powered) && is_on(s.tadg_supply_on); }
 
 // --- Flags ---------------------------------------------------------------------------
-
-void show_flag_images(GAUGEHDR& g, int striped, bool in_view) {
-    set_shown(g, striped, in_view);
-    set_shown(g, striped + 1, !in_view);
-}
 
 void set_fd_flag(GAUGEHDR& g, AircraftState& s, bool in_view) {
     s.adi_fd_flag_in_view = in_view;
@@ -376,7 +372,7 @@ double sphere_pitch() {
     return state.adi_pitch_display;
 }
 
-double knob_pointer() {
+double limited_knob_pointer() {
     state.adi_symbol_knob = std::clamp(state.adi_symbol_knob, -10.0f, 20.0f);
     return state.adi_symbol_knob;
 }
@@ -385,29 +381,12 @@ double knob_pointer() {
 void knob_down() { state.adi_symbol_knob -= 0.5f; }
 void knob_up() { state.adi_symbol_knob = std::min(state.adi_symbol_knob + 0.5f, 10.0f); }
 
-constexpr NONLINEARITY flag_travel[] = {{{163, 258}, 0, 0}, {{163, 127}, 1, 0}};
-
-constexpr NONLINEARITY knob_dial[] = {
-    {{262, 281}, -10, 0}, {{254, 272}, -5, 0}, {{249, 256}, 0, 0},  {{255, 242}, 5, 0},
-    {{265, 233}, 10, 0},  {{282, 231}, 15, 0}, {{295, 237}, 20, 0},
-};
-
 constexpr Axis with_source(Axis axis, uint32_t source_var) {
     axis.source_var = source_var;
     return axis;
 }
 
-constexpr uint32_t lit = transparent | erase | luminous;
 constexpr uint32_t night_image = transparent | erase | bright | hidden;
-
-constexpr NeedleSpec flag_needle(PIXPOINT pivot, PIXPOINT bitmap_pivot, uint32_t flags) {
-    return {.pivot = pivot, .bitmap_pivot = bitmap_pivot, .flags = flags, .table = table(flag_travel)};
-}
-
-constexpr NeedleSpec knob_needle(uint32_t flags) {
-    return {.pivot = {276, 258}, .bitmap_pivot = {4, 3}, .flags = flags, .table = table(knob_dial),
-            .max_degrees_per_second = 6};
-}
 
 constexpr uint32_t repeating = MOUSE_LEFTSINGLE | MOUSE_DOWN_REPEAT;
 
@@ -417,27 +396,21 @@ ZV_GAUGE(fdadi_tz,
          {.width_mm = 188, .callback = on_pre_update([](GAUGEHDR& g) { attitude_director_pre_update(g); }),
           .help_id = 43789},
          elements({
-             background(5488),  // day face
-             sprite(5504, {.texture_centre = {163, 146}, .flags = transparent | luminous,
-                           .texture_scale_x = 0.33f, .texture_scale_y = 0.33f},
-                    fixed, with_source(scaled([] { return sphere_pitch(); }, 1.0), var::pitch_deg),
-                    with_source(scaled([] { return state.adi_bank_display; }, -1.0), var::bank_deg)),
-             sprite(5632, {.texture_centre = {161, 148}, .flags = transparent | filtered | luminous},
-                    fixed, fixed, scaled([] { return state.adi_bank_display; }, -1.0)),  // bank index
-             moving_image(5648, {26, 36}, lit, fixed,
-                          ranged([] { return state.adi_symbol_position; }, 20)),  // aircraft symbol
-             needle(5664, flag_needle({45, 245}, {-15, 19}, lit), [] { return state.adi_fd_flag_in_view; }),
-             needle(28752, flag_needle({45, 245}, {-15, 19}, lit | hidden),  // retracted behind its shutter
-                    [] { return state.adi_fd_flag_in_view; }),
-             needle(5680, flag_needle({281, 245}, {-15, 49}, lit),
-                    [] { return state.adi_gyro_flag_in_view; }),
-             needle(28768, flag_needle({281, 245}, {-15, 49}, lit | hidden),
-                    [] { return state.adi_gyro_flag_in_view; }),
-             moving_image(5696, {27, 12}, lit, fixed, ranged([] { return state.fd_pitch_bar_position; }, 12)),
-             moving_image(5712, {27, 12}, lit, ranged([] { return state.fd_roll_bar_position; }, 12), fixed),
-             needle(5728, knob_needle(transparent | erase), [] { return knob_pointer(); }),  // day
-             icon(8288, {0, 0}, night_image),                                              // knobs lit red
-             needle(8304, knob_needle(night_image), [] { return knob_pointer(); }),
+             face,  // day
+             sprite(sphere_bitmap, sphere_texture, fixed,
+                    with_source(scaled([] { return sphere_pitch(); }, 1.0), var::pitch_deg),
+                    with_source(sphere_bank, var::bank_deg)),
+             bank_index,
+             aircraft_symbol,
+             fd_flag_striped,
+             fd_flag_retracted,
+             gyro_flag_striped,
+             gyro_flag_retracted,
+             pitch_bar,
+             roll_bar,
+             needle(5728, knob_needle(transparent | erase), [] { return limited_knob_pointer(); }),  // day
+             icon(8288, {0, 0}, night_image),                                                      // knobs lit red
+             needle(8304, knob_needle(night_image), [] { return limited_knob_pointer(); }),
          }),
          areas({
              area({235, 221, 42, 71}, CURSOR_UPARROW, repeating, [] { knob_down(); }),

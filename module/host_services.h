@@ -171,6 +171,13 @@ inline constexpr uint32_t exit_open = 868;          // not 0.0: an exit is open
 // Barometric altimeter.
 inline constexpr uint32_t barometric_setting_mb = 75;
 inline constexpr uint32_t barometric_setting_inhg = 76;
+// The other flight instruments and the clock.
+inline constexpr uint32_t clock_hour = 3;            // 0..23
+inline constexpr uint32_t clock_minute = 4;          // 0..59
+inline constexpr uint32_t turn_rate = 70;
+inline constexpr uint32_t mach_failure = 274;        // integer, 1 = failed
+inline constexpr uint32_t total_air_temperature = 350;  // x 256 = degrees C
+inline constexpr uint32_t right_flap_angle_deg = 908;   // 907 is the left one
 }  // namespace var
 
 namespace event {
@@ -329,6 +336,11 @@ inline constexpr uint32_t rudder_centre = 0x10099;
 inline constexpr uint32_t wheel_brake_failure_switch_over = 0x10306;
 inline constexpr uint32_t ailerons_centre = 0x1004C;
 inline constexpr uint32_t barometric_setting = 0x101F8;    // value: whole millibars, host variables 75 and 76
+// Setting the simulator's clock, value 0.
+inline constexpr uint32_t clock_hour_back = 0x10079;
+inline constexpr uint32_t clock_hour_forward = 0x1007A;
+inline constexpr uint32_t clock_minute_back = 0x1007B;
+inline constexpr uint32_t clock_minute_forward = 0x1007C;
 }  // namespace event
 
 namespace window {

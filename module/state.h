@@ -264,10 +264,33 @@ struct AircraftState {
     double dme_wheel_tens = 0.0;
     double dme_wheel_units = 0.0;
 
+    // --- Standby horizon
+    double standby_bank_display = 0.0;  // host sign: positive left wing down
+    uint8_t standby_bank_erecting = 0;
+    double standby_pitch_display = 0.0;  // host sign: positive nose down
+    uint8_t standby_pitch_erecting = 0;
+
     // --- Other flight instruments
     double flap_indicator_left_deg = 0.0;
     double flap_indicator_right_deg = 0.0;
     double vsi_vertical_speed_fpm = 0.0;
+    double turn_needle_value = 0.0;
+    double inclinometer_ball_x = 0.0;
+    double inclinometer_ball_y = 0.0;
+    double mach_target = 0.0;
+    double mach_display = 0.0;  // thousandths of the dial
+    double tat_display_c = 0.0;
+    uint8_t flap_face_shown = 0;
+    uint8_t flap_face_popup_done = 0;
+    uint8_t flap_face_retract_latch = 0;
+    double clock_hour_hand = 0.0;
+    uint32_t clock_bezel_angle = 0;  // 0..354 in steps of 6
+    uint8_t clock_set_mode = 0;
+    uint8_t chrono_running = 0;
+    uint8_t chrono_reset_request = 0;
+    uint32_t chrono_seconds = 0;  // 0..60
+    uint32_t chrono_minutes = 0;  // 0..15
+    uint32_t chrono_reference_s = 0;  // whole seconds of the day; 0 not set
 
     // --- Autopilot
     uint8_t ap_engaged_by_button = 0;

@@ -446,6 +446,7 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     send(0x10210);
     send(0x100D8);
     send(0x101F8, 1013);
+    send(0x1007A);  // clock an hour forward
     host().set_var(333, 16383);
     host().set_var(65, 256.0);
     host().wait(10);
@@ -463,6 +464,8 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     EXPECT_EQ(host().var(75), 0.0);
     EXPECT_FALSE(host().calculator_answer("(A:TOTAL WEIGHT,kilogram)"));
     EXPECT_NEAR(host().var(604), 10.0, 1e-9);  // the clocks still run
+    EXPECT_EQ(host().var(3), 0.0);             // and the clock variables are the scenario's
+    EXPECT_EQ(host().var(4), 0.0);
     EXPECT_EQ(host().var(906), 0.0);           // nothing parked
     EXPECT_EQ(host().var(293), 0.0);
 }
@@ -547,6 +550,40 @@ TEST_F(AircraftModelTest, RadioAudioAndComSelectionEventsSetTheirSwitches) {
     EXPECT_EQ(host().var(881), 1.0);
     host().trigger_key_event(0x103AE, 0);
     EXPECT_EQ(host().var(881), 0.0);
+}
+
+TEST_F(AircraftModelTest, ClockEventsMoveTheTimeOfDayWithinTheDayAndTheClockVariablesFollowIt) {
+    struct Case {
+        double time_of_day;
+        uint32_t event;
+        double moved;
+    };
+    const Case cases[] = {
+        {36000.0, 0x10079, 32400.0}, {36000.0, 0x1007A, 39600.0}, {36000.0, 0x1007B, 35940.0},
+        {36000.0, 0x1007C, 36060.0}, {84600.0, 0x1007A, 1800.0},  {1800.0, 0x10079, 84600.0},
+        {86370.0, 0x1007C, 30.0},    {90000.0, 0x1007C, 3660.0},  {36000.0, 0x10078, 36000.0},
+    };
+    for (const Case& c : cases) {
+        host().set_var(604, c.time_of_day);
+        send(c.event);
+        EXPECT_DOUBLE_EQ(host().var(604), c.moved) << c.time_of_day << " " << c.event;
+    }
+    host().set_var(604, 13 * 3600.0 + 59 * 60.0 + 59.99);
+    host().cycles(1);
+    EXPECT_EQ(host().var(3), 13.0);
+    EXPECT_EQ(host().var(4), 59.0);
+    host().cycles(1);  // past the minute
+    EXPECT_EQ(host().var(3), 14.0);
+    EXPECT_EQ(host().var(4), 0.0);
+    host().set_var(604, 86400.0 + 61.0);  // the host's clock runs on past midnight
+    host().cycles(1);
+    EXPECT_EQ(host().var(3), 0.0);
+    EXPECT_EQ(host().var(4), 1.0);
+    host().set_var(604, std::nan(""));
+    send(0x1007A);
+    host().cycles(1);
+    EXPECT_TRUE(std::isnan(host().var(604)));
+    EXPECT_EQ(host().var(4), 1.0);  // as they were
 }
 
 }  // namespace

@@ -155,6 +155,17 @@ constexpr CodedVariable coded_variables[] = {
     ZV_CODED(ap_off_alarm, 0, 2),
     ZV_CODED(ap_off_warning_state, 0, 2),
     ZV_CODED(fd_pitch_reference, -23, 23),
+    // Standby horizon and the other flight instruments
+    ZV_CODED(standby_bank_erecting, 0, 1),
+    ZV_CODED(standby_pitch_erecting, 0, 1),
+    ZV_CODED(flap_face_shown, 0, 1),
+    ZV_CODED(flap_face_popup_done, 0, 1),
+    ZV_CODED(flap_face_retract_latch, 0, 1),
+    ZV_CODED(clock_bezel_angle, 0, 354),
+    ZV_CODED(clock_set_mode, 0, 1),
+    ZV_CODED(chrono_running, 0, 1),
+    ZV_CODED(chrono_reset_request, 0, 1),
+    ZV_CODED(chrono_minutes, 0, 15),
     // Autopilot and course deviation indicator
     ZV_CODED(ap_pitch_hold_engaged, 0, 1),
     ZV_CODED(ap_pitch_in_band, 0, 1),
