@@ -56,7 +56,9 @@ AircraftModel::AircraftModel(Host& host) : host_(host) {
     host_.on_event = [this](uint32_t id, uint32_t value) { on_event(id, value); };
     host_.on_cycle_end = [this] { step(1.0 / cycles_per_second); };
     host_.on_cycle_start = [this] {
-        if (enabled_) engines_.start_cycle(host_);
+        if (!enabled_) return;
+        engines_.start_cycle(host_);
+        controls_.start_cycle(host_);
     };
 }
 
@@ -67,7 +69,8 @@ AircraftModel::~AircraftModel() {
 }
 
 void AircraftModel::on_event(uint32_t id, uint32_t value) {
-    if (!enabled_) return;
+    if (!enabled_ || controls_.refuses(host_, id)) return;
+    controls_.on_event(id);
     apply_autopilot_event(autopilot_, host_, id, value);
     apply_radio_event(host_, id, value);
     engines_.on_event(host_, id);
@@ -99,6 +102,8 @@ void AircraftModel::step(double seconds) {
     step_movements(seconds);
     fly_by_autopilot(autopilot_, host_, seconds);
     step_altitude(seconds);
+    controls_.step(host_);
+    hydraulics_.flaps_held = controls_.hydraulic_failure;
     hydraulics_.step(host_, seconds);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "host/aircraft_model_autopilot.h"
+#include "host/aircraft_model_controls.h"
 #include "host/aircraft_model_engine_instruments.h"
 #include "host/aircraft_model_engines.h"
 #include "host/aircraft_model_hydraulics.h"
@@ -46,6 +47,7 @@ private:
     EngineInstrumentsModel engine_instruments_;
     SimulatedAutopilot autopilot_;
     HydraulicsModel hydraulics_;
+    ControlsModel controls_;
 };
 
 }  // namespace zentavio::host

@@ -154,6 +154,15 @@ inline constexpr uint32_t spoiler_handle = 325;
 inline constexpr uint32_t flap_handle = 328;         // detents 0, 1820, 6553, 9830, 13107, 16383
 inline constexpr uint32_t outside_air_temp_c = 341;
 inline constexpr uint32_t exit_open = 868;          // not 0.0: an exit is open
+// The pedestal levers and the flight-control, gear and door indicators.
+inline constexpr uint32_t right_spoiler_position = 327;  // 0..16383 (326 is the left one)
+inline constexpr uint32_t gear_handle = 331;             // above 0: down
+inline constexpr uint32_t nose_gear_position = 332;      // 0 up .. 16383 down (333 is the left leg)
+inline constexpr uint32_t right_gear_position = 334;
+inline constexpr uint32_t elevator_trim = 318;
+inline constexpr uint32_t engine_speed_1 = 624;          // percent
+inline constexpr uint32_t engine_speed_2 = 643;
+inline constexpr uint32_t sim_hydraulic_pressure = 824;  // the simulator's own, 0..1
 }  // namespace var
 
 namespace event {
@@ -296,6 +305,9 @@ inline constexpr uint32_t spoilers_retract = 0x10211;
 inline constexpr uint32_t rudder_centre = 0x10099;
 inline constexpr uint32_t wheel_brake_failure_switch_over = 0x10306;
 inline constexpr uint32_t ailerons_centre = 0x1004C;
+inline constexpr uint32_t gear_up = 0x1021F;
+inline constexpr uint32_t parking_brake_toggle = 0x100D8;         // host variable 323
+inline constexpr uint32_t sim_hydraulic_failure_toggle = 0x10305;  // host variable 824 falls while failed
 }  // namespace event
 
 namespace window {
