@@ -38,7 +38,8 @@ void ControlsModel::step(Host& host) const {
     }
     const bool engine_running = host.var(var::engine_speed_1) >= pumps_turn_from_pct ||
                                 host.var(var::engine_speed_2) >= pumps_turn_from_pct;
-    if (engine_running) host.set_var(var::sim_hydraulic_pressure, std::min(pressure + recovery_per_cycle, full_pressure));
+    if (engine_running)
+        host.set_var(var::sim_hydraulic_pressure, std::min(pressure + recovery_per_cycle, full_pressure));
 }
 
 }  // namespace zentavio::host

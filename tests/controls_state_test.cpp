@@ -89,15 +89,12 @@ TEST_F(ControlsStateTest, EmergencyFlapDrivePulsesTheSimulatorsHydraulics) {
         size_t toggles;
     };
     const Step steps[] = {
-        {19.9, 1.0, 0, 0},  // engines too slow
-        {20.0, 0.7, 1, 1},  // failure set
-        {20.0, 0.7, 1, 0},  // waiting for the fall
-        {20.0, 0.69, 2, 0},
-        {20.0, 0.11, 2, 0},
-        {20.0, 0.1, 3, 1},  // failure cleared
-        {20.0, 0.19, 3, 0},
-        {20.0, 0.2, 2, 1},  // set again
-        {10.0, 0.5, 0, 1},  // engines gone: cleared
+        {19.9, 1.0, 0, 0},                                          // engines too slow
+        {20.0, 0.7, 1, 1},                                          // failure set
+        {20.0, 0.7, 1, 0},                                          // waiting for the fall
+        {20.0, 0.69, 2, 0}, {20.0, 0.11, 2, 0}, {20.0, 0.1, 3, 1},  // failure cleared
+        {20.0, 0.19, 3, 0}, {20.0, 0.2, 2, 1},                      // set again
+        {10.0, 0.5, 0, 1},                                          // engines gone: cleared
     };
     for (const Step& step : steps) {
         host.vars[engine_1] = step.engines_pct / 2;
@@ -110,7 +107,8 @@ TEST_F(ControlsStateTest, EmergencyFlapDrivePulsesTheSimulatorsHydraulics) {
     }
 
     state.hyd_green_pressure = 2500;
-    const Step with_green[] = {{0, 0.09, 0, 0}, {0, 0.08, 6, 1}, {0, 0.0, 6, 0}, {0, 0.7, 6, 0}, {0, 0.71, 0, 0}};
+    const Step with_green[] = {
+        {0, 0.09, 0, 0}, {0, 0.08, 6, 1}, {0, 0.0, 6, 0}, {0, 0.7, 6, 0}, {0, 0.71, 0, 0}};
     for (const Step& step : with_green) {
         host.vars[sim_hydraulics] = step.pressure;
         host.events.clear();

@@ -18,12 +18,14 @@ constexpr uint32_t on_ground = 60, airspeed = 61, aileron = 313, elevator = 317,
 class ControlsTest : public CockpitTest {
 public:
     void SetUp() override {
-        load(Layout::only_these({"toggle_pan_start", "tadg_sw_tz", "elec_conv_tz", "elec_bus_bat_tz",
-                                 "elec_mas_sw_tz", "elec_ext_pwr_tz", "eclairsup_tz", "panelnight_tz",
-                                 "hydrau_gbvalves_tz", "emerg_lev_tz", "warn_vno_tz", "spdbrk_lev_tz", "flaps_lev_tz",
-                                 "gear_lev_tz", "parkb_lev_tz", "engstart_test_tz", "airbrakes_ind_tz",
-                                 "airbrakes_warn_tz", "parachute_tz", "gearind_tz", "doors_ind_tz", "surf_elev_tz",
-                                 "surf_ail_tz", "surf_rud_tz", "flapsind_tz"}));
+        load(
+            Layout::only_these({"toggle_pan_start",   "tadg_sw_tz",        "elec_conv_tz", "elec_bus_bat_tz",
+                                "elec_mas_sw_tz",     "elec_ext_pwr_tz",   "eclairsup_tz", "panelnight_tz",
+                                "hydrau_gbvalves_tz", "emerg_lev_tz",      "warn_vno_tz",  "spdbrk_lev_tz",
+                                "flaps_lev_tz",       "gear_lev_tz",       "parkb_lev_tz", "engstart_test_tz",
+                                "airbrakes_ind_tz",   "airbrakes_warn_tz", "parachute_tz", "gearind_tz",
+                                "doors_ind_tz",       "surf_elev_tz",      "surf_ail_tz",  "surf_rud_tz",
+                                "flapsind_tz"}));
         host().set_var(on_ground, 1.0);
         gear_legs(16383);
         host().set_var(gear_handle, 1.0);
@@ -115,8 +117,8 @@ TEST_F(ControlsTest, FlapLeverWithoutGreenMovesAloneAndWithGreenFollowsTheHandle
     EXPECT_EQ(events(0x100DE), 1u);
     EXPECT_EQ(events(0x100DF), 1u);
     // Handle x 5 / 16000 against 0.95, 1.95, 2.95: the first detent still shows notch 0.
-    const std::pair<double, std::string> handles[] = {
-        {1820, "1"}, {3040, "1"}, {3041, "3"}, {6240, "3"}, {6241, "5"}, {9440, "5"}, {9441, ""}, {16383, ""}};
+    const std::pair<double, std::string> handles[] = {{1820, "1"}, {3040, "1"}, {3041, "3"}, {6240, "3"},
+                                                      {6241, "5"}, {9440, "5"}, {9441, ""},  {16383, ""}};
     for (const auto& [handle, images] : handles) {
         host().set_var(flap_handle, handle);
         host().cycles(1);
@@ -276,7 +278,7 @@ TEST_F(ControlsTest, OverspeedHornCannotBeSilencedAndTheTestNeedsDc) {
     dc_off();
     host().cycles(1);
     host().click("engstart_test_tz", 40, 10);  // ignored without DC
-    host().click("elec_mas_sw_tz", 90, 20);     // power back
+    host().click("elec_mas_sw_tz", 90, 20);    // power back
     host().mark();
     host().cycles(2);
     EXPECT_EQ(horn().played_looping, 0u);
@@ -335,9 +337,10 @@ TEST_F(ControlsTest, GearLampsByLeftLegPositionAndTheDoorsWindowNearTheTravelEnd
         size_t window_opens;
     };
     const Case cases[] = {
-        {0, "", 0},         {1, "", 1},          {500, "", 1},        {700, "11", 1},   {1000, "11", 0},
-        {4500, "11", 0},    {5000, "5 11", 0},   {11699, "5 11", 0},  {11700, "11 14", 0},
-        {12000, "11 14", 0}, {15000, "11 14", 0}, {15001, "11 14", 1}, {16000, "11 14", 0},
+        {0, "", 0},          {1, "", 1},          {500, "", 1},        {700, "11", 1},
+        {1000, "11", 0},     {4500, "11", 0},     {5000, "5 11", 0},   {11699, "5 11", 0},
+        {11700, "11 14", 0}, {12000, "11 14", 0}, {15000, "11 14", 0}, {15001, "11 14", 1},
+        {16000, "11 14", 0},
     };
     gear_legs(0);
     for (const Case& c : cases) {
@@ -419,7 +422,8 @@ TEST_F(ControlsTest, SurfaceIndicatorsShowAndHideTogetherAndTheirNeedlesScaleAnd
     EXPECT_TRUE(lit("surf_elev_tz", 0));
     EXPECT_EQ(shown("surf_rud_tz"), "1");
 
-    const std::pair<double, double> elevator_cases[] = {{-10000, -7500}, {10000, 18750}, {20000, 30000}, {-20000, -12000}};
+    const std::pair<double, double> elevator_cases[] = {
+        {-10000, -7500}, {10000, 18750}, {20000, 30000}, {-20000, -12000}};
     for (const auto& [position, needle] : elevator_cases) {
         host().set_var(elevator, position);
         host().cycles(1);

@@ -41,7 +41,8 @@ MODULE_VAR throttle_2 = sim_var(var::throttle_2);
 // One side's red (moving) and green (extended) lamps.
 void show_airbrake(GAUGEHDR& g, int moving_lamp, int extended_lamp, double position, const AircraftState& s) {
     const bool powered = is_on(s.dc_bus_powered);
-    set_shown(g, moving_lamp, powered && position > s.airbrake_position_threshold && position < extended_from);
+    set_shown(g, moving_lamp,
+              powered && position > s.airbrake_position_threshold && position < extended_from);
     set_shown(g, extended_lamp, powered && position >= extended_from);
 }
 
@@ -56,8 +57,13 @@ void airbrake_indicator_pre_update(GAUGEHDR& g, AircraftState& s) {
 
 // Airbrakes out with a throttle near full.
 void airbrake_warning_pre_update(GAUGEHDR& g, const AircraftState& s) {
-    const bool spoiler_out = refresh(left_spoiler) > warning_spoiler_above || refresh(right_spoiler) > warning_spoiler_above;
-    const bool throttle_up = refresh(throttle_1) > warning_throttle_above || refresh(throttle_2) > warning_throttle_above;
+    const double left = refresh(left_spoiler);
+    const double right = refresh(right_spoiler);
+    const double throttle_left = refresh(throttle_1);
+    const double throttle_right = refresh(throttle_2);
+    const bool spoiler_out = left > warning_spoiler_above || right > warning_spoiler_above;
+    const bool throttle_up =
+        throttle_left > warning_throttle_above || throttle_right > warning_throttle_above;
     set_shown(g, 0, is_on(s.dc_bus_powered) && spoiler_out && throttle_up);
 }
 
@@ -241,7 +247,9 @@ void flap_indicator_pre_update(GAUGEHDR& g, const AircraftState& s) {
 template <class Value>
 constexpr ElementSpec flap_needle(int32_t bitmap, uint32_t flags, Value value) {
     return needle(bitmap,
-                  {.pivot = flap_needle_pivot, .bitmap_pivot = needle_bitmap_pivot, .flags = flags,
+                  {.pivot = flap_needle_pivot,
+                   .bitmap_pivot = needle_bitmap_pivot,
+                   .flags = flags,
                    .table = table(flap_scale)},
                   value);
 }

@@ -60,7 +60,8 @@ void speedbrake_pre_update(GAUGEHDR& g, AircraftState& s) {
     } else if (handle == 0.0 && s.speedbrake_lever_pos == speedbrake_extended) {
         s.speedbrake_lever_pos = speedbrake_retracted;
     }
-    show_lever(g, 1, 2, s.speedbrake_lever_pos == speedbrake_retracted ? 1 : 0, night(s));  // extended, retracted
+    show_lever(g, 1, 2, s.speedbrake_lever_pos == speedbrake_retracted ? 1 : 0,
+               night(s));  // extended, retracted
 }
 
 // --- Flaps ------------------------------------------------------------------------------------
@@ -108,7 +109,8 @@ void switch_sim_hydraulics(AircraftState& s, uint8_t to) {
 // The lever stays within its notches; a handle that is not a number leaves it where it was.
 void follow_flap_handle(AircraftState& s, double handle, double sim_pressure) {
     if (!std::isnan(handle)) {
-        s.flap_lever_pos = static_cast<float>(std::clamp(handle / handle_per_notch, 0.0, double{flap_lever_last_notch}));
+        s.flap_lever_pos =
+            static_cast<float>(std::clamp(handle / handle_per_notch, 0.0, double{flap_lever_last_notch}));
     }
     if (sim_pressure < 0.09 && s.flap_hyd_pulse_state != pulse_restoring) {
         switch_sim_hydraulics(s, pulse_restoring);
@@ -224,8 +226,8 @@ void hold_gear(AircraftState& s, const GearLegs& legs) {
 // ends, and mutes an overspeed that comes meanwhile.
 void sound_gear_horn(AircraftState& s, const GearLegs& legs) {
     const double flaps_deg = refresh(flap_angle);
-    const bool leg_not_locked =
-        legs.left < down_and_locked_from || legs.right < down_and_locked_from || legs.nose < down_and_locked_from;
+    const bool leg_not_locked = legs.left < down_and_locked_from || legs.right < down_and_locked_from ||
+                                legs.nose < down_and_locked_from;
     s.gear_warning_active = flaps_deg > horn_flaps_above_deg && leg_not_locked ? 1 : 0;
     if (!is_on(s.gear_warning_active)) s.gear_horn_silenced = 0;
     const bool called_for =

@@ -51,7 +51,8 @@ void show_indicator(GAUGEHDR& g, const IndicatorImages& images, const AircraftSt
 // A surface that is not a number leaves its needle where it was.
 void follow_surface(double& needle, MODULE_VAR& surface, double (*scaled)(double), const AircraftState& s) {
     const double position = refresh(surface);
-    if (!is_on(s.ac_instrument_bus_powered) || is_on(s.flight_controls_frozen) || std::isnan(position)) return;
+    if (!is_on(s.ac_instrument_bus_powered) || is_on(s.flight_controls_frozen) || std::isnan(position))
+        return;
     needle = scaled(position);
 }
 
@@ -90,7 +91,9 @@ void rudder_pre_update(GAUGEHDR& g, AircraftState& s) {
     follow_surface(s.rudder_indicator_value, rudder, rudder_scaled, s);
 }
 
-void toggle_surface_indicators() { state.surface_indicators_shown = is_on(state.surface_indicators_shown) ? 0 : 1; }
+void toggle_surface_indicators() {
+    state.surface_indicators_shown = is_on(state.surface_indicators_shown) ? 0 : 1;
+}
 
 double clamp_back(double& value, double lowest, double highest) {
     value = std::clamp(value, lowest, highest);
@@ -124,19 +127,22 @@ constexpr double strip_travel = 16.0;
 
 template <class Value>
 constexpr ElementSpec surface_needle(int32_t bitmap, NonlinearityTable dial, Value value) {
-    return needle(bitmap, {.pivot = needle_pivot, .bitmap_pivot = needle_bitmap_pivot, .flags = needle_image, .table = dial},
-                  value);
+    return needle(
+        bitmap,
+        {.pivot = needle_pivot, .bitmap_pivot = needle_bitmap_pivot, .flags = needle_image, .table = dial},
+        value);
 }
 
 template <class Value>
 constexpr ElementSpec trim_strip(int32_t bitmap, Value value) {
-    return moving_image(bitmap, {78, 65}, strip_image, ranged([] { return 1.0; }, 0.0), ranged(value, strip_travel));
+    return moving_image(bitmap, {78, 65}, strip_image, ranged([] { return 1.0; }, 0.0),
+                        ranged(value, strip_travel));
 }
 
 // Face, needle, night face, night needle: the layout of the aileron and rudder indicators.
 template <class Value>
-constexpr std::array<ElementSpec, 4> side_indicator(int32_t day_face, int32_t night_face, NonlinearityTable dial,
-                                                    Value value) {
+constexpr std::array<ElementSpec, 4> side_indicator(int32_t day_face, int32_t night_face,
+                                                    NonlinearityTable dial, Value value) {
     return elements({
         background(day_face, face),
         surface_needle(25104, dial, value),
@@ -145,8 +151,8 @@ constexpr std::array<ElementSpec, 4> side_indicator(int32_t day_face, int32_t ni
     });
 }
 
-constexpr AreaSpec show_or_hide_all{{0, 0, 121, 121}, CURSOR_HAND, MOUSE_LEFTSINGLE,
-                                    mouse_action([] { toggle_surface_indicators(); })};
+constexpr AreaSpec show_or_hide_all{
+    {0, 0, 121, 121}, CURSOR_HAND, MOUSE_LEFTSINGLE, mouse_action([] { toggle_surface_indicators(); })};
 
 }  // namespace
 
