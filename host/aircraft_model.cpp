@@ -61,6 +61,7 @@ AircraftModel::AircraftModel(Host& host) : host_(host) {
         if (!enabled_) return;
         engines_.start_cycle(host_);
         show_time_of_day(host_);
+        controls_.start_cycle(host_);
     };
 }
 
@@ -71,7 +72,8 @@ AircraftModel::~AircraftModel() {
 }
 
 void AircraftModel::on_event(uint32_t id, uint32_t value) {
-    if (!enabled_) return;
+    if (!enabled_ || controls_.refuses(host_, id)) return;
+    controls_.on_event(id);
     apply_autopilot_event(autopilot_, host_, id, value);
     apply_light_and_ice_event(host_, id, value);
     apply_radio_event(host_, id, value);
@@ -106,6 +108,8 @@ void AircraftModel::step(double seconds) {
     step_movements(seconds);
     fly_by_autopilot(autopilot_, host_, seconds);
     step_altitude(seconds);
+    controls_.step(host_);
+    hydraulics_.flaps_held = controls_.hydraulic_failure;
     hydraulics_.step(host_, seconds);
     answer_air_data(host_);
 }

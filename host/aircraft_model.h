@@ -8,6 +8,7 @@
 
 #include "host/aircraft_model_air_data.h"
 #include "host/aircraft_model_autopilot.h"
+#include "host/aircraft_model_controls.h"
 #include "host/aircraft_model_engine_instruments.h"
 #include "host/aircraft_model_engines.h"
 #include "host/aircraft_model_hydraulics.h"
@@ -47,6 +48,7 @@ private:
     EngineInstrumentsModel engine_instruments_;
     SimulatedAutopilot autopilot_;
     HydraulicsModel hydraulics_;
+    ControlsModel controls_;
 };
 
 }  // namespace zentavio::host

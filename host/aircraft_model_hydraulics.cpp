@@ -108,7 +108,7 @@ void HydraulicsModel::on_event(Host& host, uint32_t id, uint32_t value) {
 }
 
 void HydraulicsModel::step(Host& host, double seconds) {
-    if (flaps_moving) {
+    if (flaps_moving && !flaps_held) {
         const double target = flap_angle_for_handle(host.var(var::flap_handle));
         for (uint32_t flap : flaps) {
             host.set_var(flap, move_toward(host.var(flap), target, flap_rate_deg_s * seconds));

@@ -33,6 +33,7 @@ struct HydraulicsModel {
     bool spoilers_moving = false;
     double spoiler_target = 0.0;
     bool wheel_brakes_failed = false;  // switched over by each 0x10306
+    bool flaps_held = false;           // the simulator's hydraulic failure holds the flaps
 
     void on_event(Host& host, uint32_t id, uint32_t value);
     void step(Host& host, double seconds);

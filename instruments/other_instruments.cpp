@@ -158,7 +158,7 @@ constexpr ElementSpec mach_needle(int32_t bitmap, uint32_t flags) {
 
 // --- Total air temperature and flap position ---------------------------------------------------
 
-MODULE_VAR total_air_temperature = sim_var(var::total_air_temperature);
+MODULE_VAR total_air_temperature = sim_var(var::total_air_temp);
 MODULE_VAR left_flap = sim_var(var::flap_angle_deg);
 MODULE_VAR right_flap = sim_var(var::right_flap_angle_deg);
 MODULE_VAR popup_flap = sim_var(var::flap_angle_deg);

@@ -176,8 +176,16 @@ inline constexpr uint32_t clock_hour = 3;            // 0..23
 inline constexpr uint32_t clock_minute = 4;          // 0..59
 inline constexpr uint32_t turn_rate = 70;
 inline constexpr uint32_t mach_failure = 274;        // integer, 1 = failed
-inline constexpr uint32_t total_air_temperature = 350;  // x 256 = degrees C
 inline constexpr uint32_t right_flap_angle_deg = 908;   // 907 is the left one
+// The pedestal levers and the flight-control, gear and door indicators.
+inline constexpr uint32_t right_spoiler_position = 327;  // 0..16383 (326 is the left one)
+inline constexpr uint32_t gear_handle = 331;             // above 0: down
+inline constexpr uint32_t nose_gear_position = 332;      // 0 up .. 16383 down (333 is the left leg)
+inline constexpr uint32_t right_gear_position = 334;
+inline constexpr uint32_t elevator_trim = 318;
+inline constexpr uint32_t engine_speed_1 = 624;          // percent
+inline constexpr uint32_t engine_speed_2 = 643;
+inline constexpr uint32_t sim_hydraulic_pressure = 824;  // the simulator's own, 0..1
 }  // namespace var
 
 namespace event {
@@ -341,6 +349,9 @@ inline constexpr uint32_t clock_hour_back = 0x10079;
 inline constexpr uint32_t clock_hour_forward = 0x1007A;
 inline constexpr uint32_t clock_minute_back = 0x1007B;
 inline constexpr uint32_t clock_minute_forward = 0x1007C;
+inline constexpr uint32_t gear_up = 0x1021F;
+inline constexpr uint32_t parking_brake_toggle = 0x100D8;         // host variable 323
+inline constexpr uint32_t sim_hydraulic_failure_toggle = 0x10305;  // host variable 824 falls while failed
 }  // namespace event
 
 namespace window {

@@ -620,7 +620,16 @@ struct AircraftState {
 
     // --- Levers
     uint8_t gear_indication_inhibit = 0;
-    uint8_t parking_brake_lever_pos = 0;
+    uint8_t parking_brake_lever_pos = 0;  // 0 released, 1 intermediate, 2 set
+    uint8_t speedbrake_lever_pos = 0;     // 0 retracted, 1 extended, 2 moved to extend without green
+    float flap_lever_pos = 0.0f;          // notches, 0..5
+    uint8_t flap_hyd_pulse_state = 0;     // emergency flap drive: 0, 1, 2, 3, or 6 restoring
+    uint8_t gear_lever_pos = 0;           // 0 neutral, 1 down, 2 up
+    int32_t gear_position_int = 0;
+    int32_t gear_emergency_max_pos = 0;
+    uint8_t gear_warning_active = 0;
+    uint8_t gear_horn_silenced = 0;
+    uint8_t gear_horn_test = 0;
 
     // --- Indicators
     uint8_t trim_lamp_test_count = 0;
@@ -628,6 +637,17 @@ struct AircraftState {
     double forward_door_position = 0.0;
     uint8_t forward_door_switch = 0;
     uint8_t stairs_switch = 0;
+    double stairs_position = 0.0;
+    uint8_t chute_deployed = 0;
+    uint8_t cabin_door_lamp_test = 0;
+    uint8_t hold_door_lamp_test = 0;
+    uint8_t ground_power_lamp_test = 0;
+    uint8_t surface_indicators_shown = 0;
+    double elevator_indicator_value = 0.0;  // host units
+    double aileron_indicator_value = 0.0;
+    double rudder_indicator_value = 0.0;
+    double trim_strip_value = 8.0;  // 0..16, 8 neutral
+    double trim_corr_value = 0.0;
 
     // --- Air supply and conditioning
     uint8_t aircond_overheat_alarm = 0;

@@ -586,5 +586,44 @@ TEST_F(AircraftModelTest, ClockEventsMoveTheTimeOfDayWithinTheDayAndTheClockVari
     EXPECT_EQ(host().var(4), 1.0);  // as they were
 }
 
+TEST_F(AircraftModelTest, TheSimulatorsHydraulicFailureDrainsItsPressureAndHoldsTheFlaps) {
+    host().cycles(1);
+    EXPECT_EQ(host().var(824), 1.0);  // full at the start
+    send(0x100DE);                    // flaps to the first detent, 5 degrees
+    send(0x10305);                    // failed
+    host().cycles(10);
+    EXPECT_NEAR(host().var(824), 0.5, 1e-9);
+    EXPECT_EQ(host().var(907), 0.0);  // held
+    host().cycles(15);
+    EXPECT_EQ(host().var(824), 0.0);  // not below
+
+    send(0x10305);  // cleared: engines stopped, the pressure holds
+    host().cycles(3);
+    EXPECT_EQ(host().var(824), 0.0);
+    EXPECT_GT(host().var(907), 0.0);  // the flaps move again
+    host().set_var(643, 19.9);
+    host().cycles(1);
+    EXPECT_EQ(host().var(824), 0.0);
+    host().set_var(643, 20.0);
+    host().cycles(3);
+    EXPECT_NEAR(host().var(824), 0.3, 1e-9);
+    host().cycles(10);
+    EXPECT_EQ(host().var(824), 1.0);  // not above
+}
+
+TEST_F(AircraftModelTest, GearUpIsRefusedOnTheGround) {
+    host().set_var(60, 1.0);
+    host().set_var(333, 16383);
+    host().set_var(331, 1.0);
+    send(0x1021F);
+    host().wait(2);
+    EXPECT_EQ(host().var(333), 16383.0);
+    EXPECT_EQ(host().var(331), 1.0);
+    host().set_var(60, 0.0);
+    send(0x1021F);
+    host().wait(1);
+    EXPECT_LT(host().var(333), 16383.0);
+}
+
 }  // namespace
 }  // namespace zentavio::testing
