@@ -140,9 +140,19 @@ void Host::load_registry() {
         if (g.header->elements_list) collect_depth_first(*g.header->elements_list, g.elements, 0);
         gauges_.push_back(std::move(g));
     }
-    for (size_t i = 0; i < gauges_.size(); ++i) {
-        gauge_by_name_.emplace(gauges_[i].name, i);
-        for (ELEMENT_HEADER* e : gauges_[i].elements) element_values_.emplace(e, ElementValues{});
+    for (size_t i = 0; i < gauges_.size(); ++i) gauge_by_name_.emplace(gauges_[i].name, i);
+    assign_value_slots();
+}
+
+void Host::assign_value_slots() {
+    // One slot per element record: an element that two lists share shows one value.
+    for (const GaugeEntry& g : gauges_) {
+        first_slot_.push_back(slot_of_.size());
+        for (const ELEMENT_HEADER* e : g.elements) {
+            const auto [it, fresh] = slot_by_element_.try_emplace(e, element_values_.size());
+            if (fresh) element_values_.emplace_back();
+            slot_of_.push_back(it->second);
+        }
     }
 }
 
@@ -325,14 +335,16 @@ void Host::run_one_cycle() {
         for (Placement& p : w.placements) {
             GAUGEHDR* h = p.gauge->header;
             if (!p.live) continue;
+            updating_ = p.gauge;
             if (h->update_routine) h->update_routine(h);
             if (h->draw_routine) h->draw_routine(h);
+            updating_ = nullptr;
         }
     }
     apply_pending_window_ops();
     if (on_cycle_end) on_cycle_end();
-    vars_[var::tick_counter] += 1.0;
-    vars_[var::time_of_day_s] += 1.0 / cycles_per_second;
+    *var_slot(var::tick_counter) += 1.0;
+    *var_slot(var::time_of_day_s) += 1.0 / cycles_per_second;
     ++cycle_;
 }
 
@@ -386,7 +398,7 @@ bool Host::shown(const std::string& name, size_t k) const {
 std::optional<double> Host::value(const std::string& name, size_t k, ValueAxis axis) const {
     const ELEMENT_HEADER* e = element(name, k);
     if (!e) throw std::out_of_range(name + " has no element " + std::to_string(k));
-    const ElementValues& v = element_values_.at(e);
+    const ElementValues& v = element_values_[slot_of_[first_slot_[gauge(name).index] + k]];
     const auto a = static_cast<size_t>(axis);
     if (!v.drawn[a]) return std::nullopt;
     return v.value[a];
@@ -406,11 +418,21 @@ void Host::refresh_source(MODULE_VAR& var) {
     if (var.id != 0) lookup_var(var);
 }
 
-void Host::update_element(ELEMENT_HEADER& e) {
-    ElementValues& values = element_values_[&e];
-    auto store = [&values](ValueAxis axis, double v) {
-        values.value[static_cast<size_t>(axis)] = v;
-        values.drawn[static_cast<size_t>(axis)] = true;
+Host::ElementValues* Host::values_of(const ELEMENT_HEADER& e, size_t k) {
+    // The cycle walks the list of the gauge it updates in the order the registry took it
+    // down: the k-th element is found by position. Any other walk looks it up.
+    if (updating_ && k < updating_->elements.size() && updating_->elements[k] == &e) {
+        return &element_values_[slot_of_[first_slot_[updating_->index] + k]];
+    }
+    const auto it = slot_by_element_.find(&e);
+    return it == slot_by_element_.end() ? nullptr : &element_values_[it->second];
+}
+
+void Host::update_element(ELEMENT_HEADER& e, ElementValues* values) {
+    auto store = [values](ValueAxis axis, double v) {
+        if (!values) return;  // an element of no gauge's list: drawn, but nobody asks
+        values->value[static_cast<size_t>(axis)] = v;
+        values->drawn[static_cast<size_t>(axis)] = true;
     };
     auto update_axis = [&](ELEMENT_AXIS& axis, ValueAxis which) {
         refresh_source(axis.source_var);
@@ -457,9 +479,10 @@ void Host::element_list_update(ELEMENT_HEADER* root) {
     // Depth-first, as drawing walks the list; the depth bound guards a looping list.
     struct Walker {
         Host& host;
+        size_t k = 0;
         void walk(ELEMENT_HEADER* e, int depth) {
             if (!e || depth > max_element_depth) return;
-            host.update_element(*e);
+            host.update_element(*e, host.values_of(*e, k++));
             if (!e->next_element) return;
             for (ELEMENT_HEADER** child = e->next_element; *child; ++child) walk(*child, depth + 1);
         }
@@ -469,13 +492,16 @@ void Host::element_list_update(ELEMENT_HEADER* root) {
 
 // --- Simulator variables, named variables, calculator ---------------------------------------
 
+double* Host::var_slot(uint32_t id) { return id < direct_var_ids ? &direct_vars_[id] : &other_vars_[id]; }
+
 void Host::set_var(uint32_t id, double value) {
-    vars_[id] = is_integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value;
+    *var_slot(id) = is_integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value;
 }
 
 double Host::var(uint32_t id) const {
-    auto it = vars_.find(id);
-    return it == vars_.end() ? 0.0 : it->second;
+    if (id < direct_var_ids) return direct_vars_[id];
+    auto it = other_vars_.find(id);
+    return it == other_vars_.end() ? 0.0 : it->second;
 }
 
 void Host::lookup_var(MODULE_VAR& v) {
@@ -572,16 +598,63 @@ void Host::execute_calculator_code(const char* code, double* result) {
 
 void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text) {
     if (!recording_) return;
-    journal_.push_back({cycle_, kind, id, value, std::string(text)});
+    if (journal_size_ == journal_.size()) journal_.emplace_back();
+    JournalEntry& e = journal_[journal_size_++];
+    e.cycle = cycle_;
+    e.kind = kind;
+    e.id = id;
+    e.value = value;
+    e.text.assign(text);  // into the storage a spent entry left
+}
+
+void Host::mark() {
+    mark_ = journal_size_;
+    sound_mark_ = sound_device().log_position();
+    events_forgotten_.clear();
+    sounds_forgotten_.clear();
+}
+
+void Host::forget_journal() {
+    for (const JournalEntry& e : journal().subspan(mark_)) {
+        if (e.kind == JournalEntry::Kind::event) ++events_forgotten_[{e.id, static_cast<uint32_t>(e.value)}];
+    }
+    journal_size_ = 0;
+    mark_ = 0;
+    const auto& log = sound_device().log();
+    for (size_t i = sound_mark_; i < log.size(); ++i) {
+        const SoundCall& call = log[i];
+        const bool play_or_stop = call.kind == SoundCall::Kind::play_once ||
+                                  call.kind == SoundCall::Kind::play_looping || call.kind == SoundCall::Kind::stop;
+        if (!play_or_stop) continue;
+        auto it = sounds_forgotten_.find(call.sound);
+        if (it == sounds_forgotten_.end()) it = sounds_forgotten_.emplace(call.sound, SoundCallCounts{}).first;
+        it->second.played_once += call.kind == SoundCall::Kind::play_once;
+        it->second.played_looping += call.kind == SoundCall::Kind::play_looping;
+        it->second.stopped += call.kind == SoundCall::Kind::stop;
+    }
+    sound_device().forget_log();
+    sound_mark_ = 0;
 }
 
 size_t Host::events_since_mark(uint32_t id, std::optional<uint32_t> value) const {
     size_t n = 0;
-    for (size_t i = mark_; i < journal_.size(); ++i) {
-        const JournalEntry& e = journal_[i];
+    for (auto it = events_forgotten_.lower_bound({id, 0}); it != events_forgotten_.end() && it->first.first == id; ++it) {
+        if (!value || it->first.second == *value) n += it->second;
+    }
+    for (const JournalEntry& e : journal().subspan(mark_)) {
         if (e.kind != JournalEntry::Kind::event || e.id != id) continue;
         if (value && static_cast<uint32_t>(e.value) != *value) continue;
         ++n;
+    }
+    return n;
+}
+
+SoundCallCounts Host::sounds_since_mark(std::string_view sound) const {
+    SoundCallCounts n = sound_device().calls_since(sound, sound_mark_);
+    if (const auto it = sounds_forgotten_.find(sound); it != sounds_forgotten_.end()) {
+        n.played_once += it->second.played_once;
+        n.played_looping += it->second.played_looping;
+        n.stopped += it->second.stopped;
     }
     return n;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -119,19 +120,24 @@ public:
     std::function<void(const std::string&)> trace;
 
     // --- Record -------------------------------------------------------------------------
-    const std::vector<JournalEntry>& journal() const { return journal_; }
+    // What the module did since the reader last let go of the record (`forget_journal`).
+    std::span<const JournalEntry> journal() const { return {journal_.data(), journal_size_}; }
+    // The first entry of journal() since the mark (0 when the mark lies before the record).
     size_t mark_position() const { return mark_; }
     size_t sound_mark_position() const { return sound_mark_; }
-    void mark() {
-        mark_ = journal_.size();
-        sound_mark_ = sound_device().log_position();
-    }
+    void mark();
     void set_recording(bool on) {
         recording_ = on;
         sound_device().set_recording(on);
     }
+    // The reader has taken every entry so far: the journal and the sound device's log let
+    // them go, and what happened since the mark lives on as counts. A long run that
+    // calls this between slices keeps a record no larger than a slice.
+    void forget_journal();
     // Events since the mark with this id (and value).
     size_t events_since_mark(uint32_t id, std::optional<uint32_t> value = std::nullopt) const;
+    // The sound's plays and stops since the mark.
+    SoundCallCounts sounds_since_mark(std::string_view sound) const;
 
     // --- Host services (the function table calls these) ------------------------------------
     void lookup_var(MODULE_VAR& var);
@@ -182,22 +188,39 @@ private:
     void run_one_cycle();
     void apply_pending_window_ops();
     void record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text = {});
-    void update_element(ELEMENT_HEADER& e);
+    void assign_value_slots();
+    ElementValues* values_of(const ELEMENT_HEADER& e, size_t k);
+    void update_element(ELEMENT_HEADER& e, ElementValues* values);
     void refresh_source(MODULE_VAR& var);
+    double* var_slot(uint32_t id);
 
     std::unique_ptr<LoadedModule> module_;
     HOST_FUNCTION_TABLE table_{};
     std::vector<GaugeEntry> gauges_;
     std::unordered_map<std::string, size_t> gauge_by_name_;
     std::vector<Window> windows_;
-    std::unordered_map<const ELEMENT_HEADER*, ElementValues> element_values_;
+    // Every registered element's values in one flat array: a gauge's element k lives at
+    // slot_of_[first_slot_[gauge] + k], found by position as the cycle walks the list.
+    std::vector<ElementValues> element_values_;
+    std::vector<size_t> slot_of_;
+    std::vector<size_t> first_slot_;
+    std::unordered_map<const ELEMENT_HEADER*, size_t> slot_by_element_;  // a list walked out of order
+    const GaugeEntry* updating_ = nullptr;  // the gauge whose routines run now
     std::vector<PendingWindowOp> pending_;
-    std::unordered_map<uint32_t, double> vars_;
+    // Simulator variables: the ids the simulator has, by index; any other id by look-up.
+    static constexpr uint32_t direct_var_ids = 1024;
+    std::vector<double> direct_vars_ = std::vector<double>(direct_var_ids, 0.0);
+    std::unordered_map<uint32_t, double> other_vars_;
     std::vector<std::pair<std::string, double>> named_;  // id = index + 1
     std::map<std::string, double, std::less<>> calculator_answers_;
+    // Entries past journal_size_ are spent ones kept for their text's storage.
     std::vector<JournalEntry> journal_;
+    size_t journal_size_ = 0;
     size_t mark_ = 0;
     size_t sound_mark_ = 0;
+    // What the record let go of since the mark: events by id and value, sounds by name.
+    std::map<std::pair<uint32_t, uint32_t>, size_t> events_forgotten_;
+    std::map<std::string, SoundCallCounts, std::less<>> sounds_forgotten_;
     bool recording_ = true;
     uint64_t cycle_ = 0;
 };
