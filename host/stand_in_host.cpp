@@ -91,6 +91,19 @@ void collect_depth_first(ELEMENT_HEADER* e, std::vector<ELEMENT_HEADER*>& out, i
     }
 }
 
+bool has_values(const ELEMENT_HEADER& e) {
+    switch (e.element_type) {
+        case ELEMENT_KIND_NEEDLE:
+        case ELEMENT_KIND_STRING:
+        case ELEMENT_KIND_SLIDER:
+        case ELEMENT_KIND_MOVING_IMAGE:
+        case ELEMENT_KIND_SPRITE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string registry_name(const char* display_name) {
     std::string name = display_name ? display_name : "";
     if (name.rfind(display_prefix, 0) == 0) name.erase(0, std::strlen(display_prefix));
@@ -141,19 +154,30 @@ void Host::load_registry() {
         gauges_.push_back(std::move(g));
     }
     for (size_t i = 0; i < gauges_.size(); ++i) gauge_by_name_.emplace(gauges_[i].name, i);
-    assign_value_slots();
+    build_drawing_lists();
 }
 
-void Host::assign_value_slots() {
-    // One slot per element record: an element that two lists share shows one value.
+void Host::build_drawing_lists() {
+    // One set of values per element record: an element that two lists share shows one value.
+    size_t element_count = 0;
+    for (const GaugeEntry& g : gauges_) element_count += g.elements.size();
+    element_values_.reserve(element_count);
     for (const GaugeEntry& g : gauges_) {
-        first_slot_.push_back(slot_of_.size());
-        for (const ELEMENT_HEADER* e : g.elements) {
-            const auto [it, fresh] = slot_by_element_.try_emplace(e, element_values_.size());
-            if (fresh) element_values_.emplace_back();
-            slot_of_.push_back(it->second);
+        first_drawn_.push_back(drawing_.size());
+        first_value_.push_back(values_of_.size());
+        for (ELEMENT_HEADER* e : g.elements) {
+            auto [it, fresh] = values_by_element_.try_emplace(e, nullptr);
+            if (fresh) it->second = &element_values_.emplace_back();
+            values_of_.push_back(it->second);
+            if (has_values(*e)) drawing_.push_back({e, it->second});
         }
     }
+    first_drawn_.push_back(drawing_.size());
+}
+
+Host::Drawing Host::drawing_of(const GaugeEntry& g) const {
+    if (g.elements.empty()) return {};
+    return {g.elements.front(), drawing_.data() + first_drawn_[g.index], drawing_.data() + first_drawn_[g.index + 1]};
 }
 
 void Host::build_windows(const Layout& layout) {
@@ -335,10 +359,10 @@ void Host::run_one_cycle() {
         for (Placement& p : w.placements) {
             GAUGEHDR* h = p.gauge->header;
             if (!p.live) continue;
-            updating_ = p.gauge;
+            updating_ = drawing_of(*p.gauge);
             if (h->update_routine) h->update_routine(h);
             if (h->draw_routine) h->draw_routine(h);
-            updating_ = nullptr;
+            updating_ = {};
         }
     }
     apply_pending_window_ops();
@@ -398,7 +422,7 @@ bool Host::shown(const std::string& name, size_t k) const {
 std::optional<double> Host::value(const std::string& name, size_t k, ValueAxis axis) const {
     const ELEMENT_HEADER* e = element(name, k);
     if (!e) throw std::out_of_range(name + " has no element " + std::to_string(k));
-    const ElementValues& v = element_values_[slot_of_[first_slot_[gauge(name).index] + k]];
+    const ElementValues& v = *values_of_[first_value_[gauge(name).index] + k];
     const auto a = static_cast<size_t>(axis);
     if (!v.drawn[a]) return std::nullopt;
     return v.value[a];
@@ -416,16 +440,6 @@ std::string Host::text(const std::string& name, size_t k) const {
 
 void Host::refresh_source(MODULE_VAR& var) {
     if (var.id != 0) lookup_var(var);
-}
-
-Host::ElementValues* Host::values_of(const ELEMENT_HEADER& e, size_t k) {
-    // The cycle walks the list of the gauge it updates in the order the registry took it
-    // down: the k-th element is found by position. Any other walk looks it up.
-    if (updating_ && k < updating_->elements.size() && updating_->elements[k] == &e) {
-        return &element_values_[slot_of_[first_slot_[updating_->index] + k]];
-    }
-    const auto it = slot_by_element_.find(&e);
-    return it == slot_by_element_.end() ? nullptr : &element_values_[it->second];
 }
 
 void Host::update_element(ELEMENT_HEADER& e, ElementValues* values) {
@@ -476,13 +490,23 @@ void Host::update_element(ELEMENT_HEADER& e, ElementValues* values) {
 }
 
 void Host::element_list_update(ELEMENT_HEADER* root) {
-    // Depth-first, as drawing walks the list; the depth bound guards a looping list.
+    // The cycle hands over the list of the gauge it updates: drawn from what was taken
+    // down at load. Any other list is walked depth-first, the depth bound guarding a
+    // looping list.
+    if (root && root == updating_.root) {
+        for (const DrawnElement* d = updating_.first; d != updating_.end; ++d) update_element(*d->element, d->values);
+        return;
+    }
+    walk_and_update(root);
+}
+
+void Host::walk_and_update(ELEMENT_HEADER* root) {
     struct Walker {
         Host& host;
-        size_t k = 0;
         void walk(ELEMENT_HEADER* e, int depth) {
             if (!e || depth > max_element_depth) return;
-            host.update_element(*e, host.values_of(*e, k++));
+            const auto known = host.values_by_element_.find(e);
+            host.update_element(*e, known == host.values_by_element_.end() ? nullptr : known->second);
             if (!e->next_element) return;
             for (ELEMENT_HEADER** child = e->next_element; *child; ++child) walk(*child, depth + 1);
         }

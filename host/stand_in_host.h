@@ -188,9 +188,9 @@ private:
     void run_one_cycle();
     void apply_pending_window_ops();
     void record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text = {});
-    void assign_value_slots();
-    ElementValues* values_of(const ELEMENT_HEADER& e, size_t k);
+    void build_drawing_lists();
     void update_element(ELEMENT_HEADER& e, ElementValues* values);
+    [[gnu::noinline]] void walk_and_update(ELEMENT_HEADER* root);  // off the cycle's path
     void refresh_source(MODULE_VAR& var);
     double* var_slot(uint32_t id);
 
@@ -199,13 +199,28 @@ private:
     std::vector<GaugeEntry> gauges_;
     std::unordered_map<std::string, size_t> gauge_by_name_;
     std::vector<Window> windows_;
-    // Every registered element's values in one flat array: a gauge's element k lives at
-    // slot_of_[first_slot_[gauge] + k], found by position as the cycle walks the list.
-    std::vector<ElementValues> element_values_;
-    std::vector<size_t> slot_of_;
-    std::vector<size_t> first_slot_;
-    std::unordered_map<const ELEMENT_HEADER*, size_t> slot_by_element_;  // a list walked out of order
-    const GaugeEntry* updating_ = nullptr;  // the gauge whose routines run now
+    // What drawing keeps of every gauge's list, taken down once at load as the simulator
+    // does when it installs a gauge: the elements that have values (needles, strings,
+    // sliders, moving images, sprites), each with the place of its values, in drawing
+    // order; gauge g's are drawing_[first_drawn_[g]] up to drawing_[first_drawn_[g + 1]].
+    struct DrawnElement {
+        ELEMENT_HEADER* element;
+        ElementValues* values;
+    };
+    std::vector<ElementValues> element_values_;  // one per element record; never grows after load
+    std::vector<DrawnElement> drawing_;
+    std::vector<size_t> first_drawn_;
+    std::vector<ElementValues*> values_of_;  // gauge g's element k: values_of_[first_value_[g] + k]
+    std::vector<size_t> first_value_;
+    std::unordered_map<const ELEMENT_HEADER*, ElementValues*> values_by_element_;  // another list
+    // The list of the gauge whose routines run now, as drawing keeps it.
+    struct Drawing {
+        const ELEMENT_HEADER* root = nullptr;
+        const DrawnElement* first = nullptr;
+        const DrawnElement* end = nullptr;
+    };
+    Drawing drawing_of(const GaugeEntry& g) const;
+    Drawing updating_;
     std::vector<PendingWindowOp> pending_;
     // Simulator variables: the ids the simulator has, by index; any other id by look-up.
     static constexpr uint32_t direct_var_ids = 1024;
