@@ -347,6 +347,7 @@ void Host::cycles(int count) {
 void Host::wait(double seconds) { cycles(static_cast<int>(std::lround(seconds * cycles_per_second))); }
 
 void Host::run_one_cycle() {
+    if (on_cycle_start) on_cycle_start();
     for (Window& w : windows_) {
         if (!w.open) continue;
         for (Placement& p : w.placements) {
@@ -521,6 +522,8 @@ double* Host::var_slot(uint32_t id) { return id < direct_var_ids ? &direct_vars_
 void Host::set_var(uint32_t id, double value) {
     *var_slot(id) = is_integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value;
 }
+
+bool Host::has_var(uint32_t id) const { return vars_.contains(id); }
 
 double Host::var(uint32_t id) const {
     if (id < direct_var_ids) return direct_vars_[id];
