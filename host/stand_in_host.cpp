@@ -517,13 +517,19 @@ void Host::walk_and_update(ELEMENT_HEADER* root) {
 
 // --- Simulator variables, named variables, calculator ---------------------------------------
 
-double* Host::var_slot(uint32_t id) { return id < direct_var_ids ? &direct_vars_[id] : &other_vars_[id]; }
+double* Host::var_slot(uint32_t id) {
+    if (id >= direct_var_ids) return &other_vars_[id];
+    direct_vars_set_[id] = true;
+    return &direct_vars_[id];
+}
 
 void Host::set_var(uint32_t id, double value) {
     *var_slot(id) = is_integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value;
 }
 
-bool Host::has_var(uint32_t id) const { return vars_.contains(id); }
+bool Host::has_var(uint32_t id) const {
+    return id < direct_var_ids ? direct_vars_set_[id] : other_vars_.contains(id);
+}
 
 double Host::var(uint32_t id) const {
     if (id < direct_var_ids) return direct_vars_[id];

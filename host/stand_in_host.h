@@ -228,6 +228,7 @@ private:
     // Simulator variables: the ids the simulator has, by index; any other id by look-up.
     static constexpr uint32_t direct_var_ids = 1024;
     std::vector<double> direct_vars_ = std::vector<double>(direct_var_ids, 0.0);
+    std::vector<bool> direct_vars_set_ = std::vector<bool>(direct_var_ids, false);
     std::unordered_map<uint32_t, double> other_vars_;
     std::vector<std::pair<std::string, double>> named_;  // id = index + 1
     std::map<std::string, double, std::less<>> calculator_answers_;
