@@ -1,53 +1,50 @@
-// One full cockpit panel cycle with every gauge live: service 6 to all 213 gauges,
-// then every element's update callback. Reports the time per cycle and the heap
-// allocations per cycle, which must be none.
+// One full cockpit panel cycle with every gauge live (service 6 to all 213 gauges, then
+// every element's update callback): through the stand-in host, and through the least
+// host a simulator can be, which leaves the module's own share. Reports the heap
+// allocations per cycle too, which must be none.
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
-
+#include "bench/bare_host.h"
+#include "bench/heap_counter.h"
 #include "host/stand_in_host.h"
 
-// Counts every heap allocation in the process, the module's and the host's alike.
-namespace {
-size_t heap_allocations = 0;
-}
-
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* p, size_t size);
-
-void* malloc(size_t size) {
-    ++heap_allocations;
-    return __libc_malloc(size);
-}
-void* calloc(size_t count, size_t size) {
-    ++heap_allocations;
-    return __libc_calloc(count, size);
-}
-void* realloc(void* p, size_t size) {
-    ++heap_allocations;
-    return __libc_realloc(p, size);
-}
-}
-
 namespace {
 
+using zentavio::bench::BareHost;
+using zentavio::bench::heap_allocations;
 using zentavio::host::Host;
 using zentavio::host::Layout;
+
+template <class Cockpit>
+void measure_cycles(benchmark::State& state, Cockpit& cockpit) {
+    cockpit.set_var(40, 0.5);
+    for (int i = 0; i < 18; ++i) cockpit.cycles(1);  // settle: first-time look-ups of every variable
+    const size_t before = heap_allocations();
+    for (auto _ : state) cockpit.cycles(1);
+    state.counters["heap_allocations_per_cycle"] =
+        static_cast<double>(heap_allocations() - before) / static_cast<double>(state.iterations());
+}
 
 void cockpit_panel_cycle(benchmark::State& state) {
     Host host(Layout::every_gauge());
     host.set_recording(false);  // the journal is the test host's, not the cockpit's
-    host.set_var(40, 0.5);
-    host.cycles(18);            // settle: first-time lookups of every variable
-    const size_t before = heap_allocations;
-    for (auto _ : state) host.cycles(1);
-    state.counters["heap_allocations_per_cycle"] =
-        static_cast<double>(heap_allocations - before) / static_cast<double>(state.iterations());
+    measure_cycles(state, host);
 }
 BENCHMARK(cockpit_panel_cycle)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+// The same cycle with the host's bookkeeping at its least.
+struct BareCockpit {
+    BareHost host;
+    void set_var(uint32_t id, double value) { host.set_var(id, value); }
+    void cycles(int count) {
+        for (int i = 0; i < count; ++i) host.cycle();
+    }
+};
 
-BENCHMARK_MAIN();
+void module_share_of_cycle(benchmark::State& state) {
+    BareCockpit cockpit;
+    measure_cycles(state, cockpit);
+}
+BENCHMARK(module_share_of_cycle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

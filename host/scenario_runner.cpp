@@ -1,12 +1,14 @@
 // Playing a scenario: the commands against a fresh stand-in host, the checks, and the
 // timeline of what the cockpit did.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <iomanip>
 #include <map>
 #include <memory>
-#include <sstream>
+#include <tuple>
 
 #include "host/aircraft_model.h"
 #include "host/input_text.h"
@@ -16,16 +18,32 @@ namespace zentavio::host::scenario {
 
 namespace {
 
-std::string hex(uint32_t n) {
-    std::ostringstream s;
-    s << "0x" << std::uppercase << std::hex << n;
-    return s.str();
+// A long run is played in slices of this many cycles; the record is taken after each, so
+// what the host holds stays the size of a slice however long the run.
+constexpr int64_t cycles_per_slice = 64;
+
+template <class... Format>
+std::string_view chars_of(std::array<char, 64>& buffer, auto value, Format... format) {
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...).ptr;
+    return {buffer.data(), static_cast<size_t>(end - buffer.data())};
 }
 
+std::string hex(uint32_t n) {
+    std::array<char, 64> buffer;
+    std::string text = "0x";
+    for (const char c : chars_of(buffer, n, 16)) text += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+    return text;
+}
+
+// Ten significant digits, as a stream would print it with that precision.
 std::string number_text(double v) {
-    std::ostringstream s;
-    s << std::setprecision(10) << v;
-    return s.str();
+    std::array<char, 64> buffer;
+    return std::string(chars_of(buffer, v, std::chars_format::general, 10));
+}
+
+void pad_left(std::string& out, std::string_view text, size_t width) {
+    if (text.size() < width) out.append(width - text.size(), ' ');
+    out.append(text);
 }
 
 std::string event_text(uint32_t id, double value) {
@@ -178,7 +196,10 @@ private:
 
     void run_cycles(const Command& c) {
         snapshot_visibility();
-        host_->cycles(static_cast<int>(c.cycles));
+        for (int64_t left = c.cycles; left > 0; left -= cycles_per_slice) {
+            host_->cycles(static_cast<int>(std::min(left, cycles_per_slice)));
+            take_journal();
+        }
         print_new_journal_entries();
         print_visibility_changes();
     }
@@ -256,7 +277,7 @@ private:
             seen = loaded ? "loaded" : "unloaded";
             return;
         }
-        const SoundCallCounts calls = device.calls_since(c.name, host_->sound_mark_position());
+        const SoundCallCounts calls = host_->sounds_since_mark(c.name);
         const size_t n = c.sound == SoundState::played    ? calls.played_once
                          : c.sound == SoundState::looping ? calls.played_looping
                                                           : calls.stopped;
@@ -295,62 +316,101 @@ private:
     }
 
     static std::string stamp(uint64_t cycle) {
-        std::ostringstream s;
-        s << "[" << std::fixed << std::setprecision(2) << std::setw(8) << static_cast<double>(cycle) / cycles_per_second
-          << " s  cycle " << std::setw(6) << cycle << "]  ";
-        return s.str();
+        std::array<char, 64> buffer;
+        std::string text = "[";
+        pad_left(text, chars_of(buffer, static_cast<double>(cycle) / cycles_per_second, std::chars_format::fixed, 2), 8);
+        text += " s  cycle ";
+        pad_left(text, chars_of(buffer, cycle), 6);
+        text += "]  ";
+        return text;
     }
 
     // The same line on consecutive cycles prints once, with a count.
     struct Run {
-        uint64_t first_cycle;
-        uint64_t last_cycle;
-        size_t count;
+        uint64_t first_cycle = 0;
+        uint64_t last_cycle = 0;
+        size_t count = 0;  // 0: not started
+    };
+    using Runs = std::map<std::string, Run, std::less<>>;
+
+    // Entries that print the same line: only the first of them is turned into text.
+    struct SameLine {
+        static auto key(const JournalEntry& e) {
+            return std::tuple(e.kind, e.id, std::bit_cast<uint64_t>(e.value), std::string_view(e.text));
+        }
+        bool operator()(const JournalEntry& a, const JournalEntry& b) const { return key(a) < key(b); }
     };
 
-    void print_new_journal_entries() {
-        const auto& journal = host_->journal();
-        if (!options_.timeline) {
-            printed_ = journal.size();
-            sounds_printed_ = host_->sound_device().log().size();
+    // The timeline lines taken from the record since the last print.
+    struct Pending {
+        Runs runs;
+        std::map<JournalEntry, Runs::iterator, SameLine> run_of;  // runs.end(): prints nothing
+        std::vector<std::pair<uint64_t, std::string>> lines;
+        std::vector<std::string> sounds;
+    };
+
+    // Takes the record: into the pending lines when there is a timeline; then the host
+    // lets it go.
+    void take_journal() {
+        if (options_.timeline) {
+            for (const JournalEntry& e : host_->journal()) add_journal_entry(e);
+            add_sound_lines();
+        }
+        host_->forget_journal();
+    }
+
+    void add_journal_entry(const JournalEntry& e) {
+        const auto run = run_of(e);
+        if (run == pending_.runs.end()) return;
+        Run& r = run->second;
+        if (r.count > 0 && e.cycle <= r.last_cycle + 1) {
+            r.last_cycle = e.cycle;
+            ++r.count;
             return;
         }
-        std::vector<std::pair<uint64_t, std::string>> lines;
-        std::map<std::string, Run> runs;
-        auto close_run = [&](const std::string& text, const Run& r) {
-            std::string line = text;
-            if (r.count > 1) {
-                line += "  x" + std::to_string(r.count) +
-                        (r.first_cycle == r.last_cycle ? " (cycle " + std::to_string(r.first_cycle) + ")"
-                                                       : " (cycles " + std::to_string(r.first_cycle) + "-" +
-                                                             std::to_string(r.last_cycle) + ")");
-            }
-            lines.emplace_back(r.first_cycle, line);
-        };
-        for (; printed_ < journal.size(); ++printed_) {
-            const JournalEntry& e = journal[printed_];
-            const std::string text = journal_text(e);
-            if (text.empty()) continue;
-            auto it = runs.find(text);
-            if (it != runs.end() && e.cycle <= it->second.last_cycle + 1) {
-                it->second.last_cycle = e.cycle;
-                ++it->second.count;
-                continue;
-            }
-            if (it != runs.end()) close_run(text, it->second);
-            runs[text] = Run{e.cycle, e.cycle, 1};
+        if (r.count > 0) close_run(*run);
+        r = Run{e.cycle, e.cycle, 1};
+    }
+
+    Runs::iterator run_of(const JournalEntry& e) {
+        auto known = pending_.run_of.find(e);
+        if (known != pending_.run_of.end()) return known->second;
+        std::string text = journal_text(e);
+        const auto run = text.empty() ? pending_.runs.end() : pending_.runs.try_emplace(std::move(text)).first;
+        pending_.run_of.emplace(e, run);
+        return run;
+    }
+
+    void close_run(const Runs::value_type& run) {
+        const auto& [text, r] = run;
+        std::string line = text;
+        if (r.count > 1) {
+            line += "  x" + std::to_string(r.count) +
+                    (r.first_cycle == r.last_cycle
+                         ? " (cycle " + std::to_string(r.first_cycle) + ")"
+                         : " (cycles " + std::to_string(r.first_cycle) + "-" + std::to_string(r.last_cycle) + ")");
         }
-        for (const auto& [text, run] : runs) close_run(text, run);
-        add_sound_lines(lines);
+        pending_.lines.emplace_back(r.first_cycle, std::move(line));
+    }
+
+    // The lines in the order of their first cycle, then the sounds, stamped now.
+    void print_new_journal_entries() {
+        take_journal();
+        if (!options_.timeline) return;
+        for (const auto& run : pending_.runs) {
+            if (run.second.count > 0) close_run(run);
+        }
+        auto& lines = pending_.lines;
         std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [cycle, text] : lines) *options_.timeline << stamp(cycle) << text << "\n";
+        const std::string now = stamp(host_->cycle_count());
+        for (const std::string& text : pending_.sounds) *options_.timeline << now << text << "\n";
+        pending_ = Pending{};
     }
 
     // Sounds started and stopped since the last look; with --trace every sound call.
-    void add_sound_lines(std::vector<std::pair<uint64_t, std::string>>& lines) {
-        const auto& log = host_->sound_device().log();
-        for (; sounds_printed_ < log.size(); ++sounds_printed_) {
-            const SoundCall& call = log[sounds_printed_];
+    void add_sound_lines() {
+        for (const SoundCall& call : host_->sound_device().log()) {
             std::string text;
             switch (call.kind) {
                 case SoundCall::Kind::play_once: text = "sound " + call.sound; break;
@@ -360,7 +420,7 @@ private:
                     if (options_.trace) text = "sound device: " + sound_call_text(call);
                     break;
             }
-            if (!text.empty()) lines.emplace_back(host_->cycle_count(), text);
+            if (!text.empty()) pending_.sounds.push_back(std::move(text));
         }
     }
 
@@ -429,8 +489,7 @@ private:
     std::unique_ptr<Host> host_;
     std::unique_ptr<AircraftModel> model_;
     Outcome outcome_;
-    size_t printed_ = 0;
-    size_t sounds_printed_ = 0;
+    Pending pending_;
     std::vector<bool> visibility_;
 };
 

@@ -79,6 +79,9 @@ public:
     const std::vector<SoundCall>& log() const { return log_; }
     size_t log_position() const { return log_.size(); }
     SoundCallCounts calls_since(std::string_view sound, size_t position) const;
+    // Lets go of the log (its storage stays for the calls to come); positions taken
+    // before count from the empty log.
+    void forget_log() { log_.clear(); }
 
     // --- The device's operations, as the module calls them ------------------------------------
     SoundDevice* create_device();

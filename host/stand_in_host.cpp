@@ -91,6 +91,19 @@ void collect_depth_first(ELEMENT_HEADER* e, std::vector<ELEMENT_HEADER*>& out, i
     }
 }
 
+bool has_values(const ELEMENT_HEADER& e) {
+    switch (e.element_type) {
+        case ELEMENT_KIND_NEEDLE:
+        case ELEMENT_KIND_STRING:
+        case ELEMENT_KIND_SLIDER:
+        case ELEMENT_KIND_MOVING_IMAGE:
+        case ELEMENT_KIND_SPRITE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string registry_name(const char* display_name) {
     std::string name = display_name ? display_name : "";
     if (name.rfind(display_prefix, 0) == 0) name.erase(0, std::strlen(display_prefix));
@@ -140,10 +153,31 @@ void Host::load_registry() {
         if (g.header->elements_list) collect_depth_first(*g.header->elements_list, g.elements, 0);
         gauges_.push_back(std::move(g));
     }
-    for (size_t i = 0; i < gauges_.size(); ++i) {
-        gauge_by_name_.emplace(gauges_[i].name, i);
-        for (ELEMENT_HEADER* e : gauges_[i].elements) element_values_.emplace(e, ElementValues{});
+    for (size_t i = 0; i < gauges_.size(); ++i) gauge_by_name_.emplace(gauges_[i].name, i);
+    build_drawing_lists();
+}
+
+void Host::build_drawing_lists() {
+    // One set of values per element record: an element that two lists share shows one value.
+    size_t element_count = 0;
+    for (const GaugeEntry& g : gauges_) element_count += g.elements.size();
+    element_values_.reserve(element_count);
+    for (const GaugeEntry& g : gauges_) {
+        first_drawn_.push_back(drawing_.size());
+        first_value_.push_back(values_of_.size());
+        for (ELEMENT_HEADER* e : g.elements) {
+            auto [it, fresh] = values_by_element_.try_emplace(e, nullptr);
+            if (fresh) it->second = &element_values_.emplace_back();
+            values_of_.push_back(it->second);
+            if (has_values(*e)) drawing_.push_back({e, it->second});
+        }
     }
+    first_drawn_.push_back(drawing_.size());
+}
+
+Host::Drawing Host::drawing_of(const GaugeEntry& g) const {
+    if (g.elements.empty()) return {};
+    return {g.elements.front(), drawing_.data() + first_drawn_[g.index], drawing_.data() + first_drawn_[g.index + 1]};
 }
 
 void Host::build_windows(const Layout& layout) {
@@ -326,14 +360,16 @@ void Host::run_one_cycle() {
         for (Placement& p : w.placements) {
             GAUGEHDR* h = p.gauge->header;
             if (!p.live) continue;
+            updating_ = drawing_of(*p.gauge);
             if (h->update_routine) h->update_routine(h);
             if (h->draw_routine) h->draw_routine(h);
+            updating_ = {};
         }
     }
     apply_pending_window_ops();
     if (on_cycle_end) on_cycle_end();
-    vars_[var::tick_counter] += 1.0;
-    vars_[var::time_of_day_s] += 1.0 / cycles_per_second;
+    *var_slot(var::tick_counter) += 1.0;
+    *var_slot(var::time_of_day_s) += 1.0 / cycles_per_second;
     ++cycle_;
 }
 
@@ -387,7 +423,7 @@ bool Host::shown(const std::string& name, size_t k) const {
 std::optional<double> Host::value(const std::string& name, size_t k, ValueAxis axis) const {
     const ELEMENT_HEADER* e = element(name, k);
     if (!e) throw std::out_of_range(name + " has no element " + std::to_string(k));
-    const ElementValues& v = element_values_.at(e);
+    const ElementValues& v = *values_of_[first_value_[gauge(name).index] + k];
     const auto a = static_cast<size_t>(axis);
     if (!v.drawn[a]) return std::nullopt;
     return v.value[a];
@@ -407,11 +443,11 @@ void Host::refresh_source(MODULE_VAR& var) {
     if (var.id != 0) lookup_var(var);
 }
 
-void Host::update_element(ELEMENT_HEADER& e) {
-    ElementValues& values = element_values_[&e];
-    auto store = [&values](ValueAxis axis, double v) {
-        values.value[static_cast<size_t>(axis)] = v;
-        values.drawn[static_cast<size_t>(axis)] = true;
+void Host::update_element(ELEMENT_HEADER& e, ElementValues* values) {
+    auto store = [values](ValueAxis axis, double v) {
+        if (!values) return;  // an element of no gauge's list: drawn, but nobody asks
+        values->value[static_cast<size_t>(axis)] = v;
+        values->drawn[static_cast<size_t>(axis)] = true;
     };
     auto update_axis = [&](ELEMENT_AXIS& axis, ValueAxis which) {
         refresh_source(axis.source_var);
@@ -455,12 +491,23 @@ void Host::update_element(ELEMENT_HEADER& e) {
 }
 
 void Host::element_list_update(ELEMENT_HEADER* root) {
-    // Depth-first, as drawing walks the list; the depth bound guards a looping list.
+    // The cycle hands over the list of the gauge it updates: drawn from what was taken
+    // down at load. Any other list is walked depth-first, the depth bound guarding a
+    // looping list.
+    if (root && root == updating_.root) {
+        for (const DrawnElement* d = updating_.first; d != updating_.end; ++d) update_element(*d->element, d->values);
+        return;
+    }
+    walk_and_update(root);
+}
+
+void Host::walk_and_update(ELEMENT_HEADER* root) {
     struct Walker {
         Host& host;
         void walk(ELEMENT_HEADER* e, int depth) {
             if (!e || depth > max_element_depth) return;
-            host.update_element(*e);
+            const auto known = host.values_by_element_.find(e);
+            host.update_element(*e, known == host.values_by_element_.end() ? nullptr : known->second);
             if (!e->next_element) return;
             for (ELEMENT_HEADER** child = e->next_element; *child; ++child) walk(*child, depth + 1);
         }
@@ -470,15 +517,24 @@ void Host::element_list_update(ELEMENT_HEADER* root) {
 
 // --- Simulator variables, named variables, calculator ---------------------------------------
 
-void Host::set_var(uint32_t id, double value) {
-    vars_[id] = is_integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value;
+double* Host::var_slot(uint32_t id) {
+    if (id >= direct_var_ids) return &other_vars_[id];
+    direct_vars_set_[id] = true;
+    return &direct_vars_[id];
 }
 
-bool Host::has_var(uint32_t id) const { return vars_.contains(id); }
+void Host::set_var(uint32_t id, double value) {
+    *var_slot(id) = is_integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value;
+}
+
+bool Host::has_var(uint32_t id) const {
+    return id < direct_var_ids ? direct_vars_set_[id] : other_vars_.contains(id);
+}
 
 double Host::var(uint32_t id) const {
-    auto it = vars_.find(id);
-    return it == vars_.end() ? 0.0 : it->second;
+    if (id < direct_var_ids) return direct_vars_[id];
+    auto it = other_vars_.find(id);
+    return it == other_vars_.end() ? 0.0 : it->second;
 }
 
 void Host::lookup_var(MODULE_VAR& v) {
@@ -575,16 +631,63 @@ void Host::execute_calculator_code(const char* code, double* result) {
 
 void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text) {
     if (!recording_) return;
-    journal_.push_back({cycle_, kind, id, value, std::string(text)});
+    if (journal_size_ == journal_.size()) journal_.emplace_back();
+    JournalEntry& e = journal_[journal_size_++];
+    e.cycle = cycle_;
+    e.kind = kind;
+    e.id = id;
+    e.value = value;
+    e.text.assign(text);  // into the storage a spent entry left
+}
+
+void Host::mark() {
+    mark_ = journal_size_;
+    sound_mark_ = sound_device().log_position();
+    events_forgotten_.clear();
+    sounds_forgotten_.clear();
+}
+
+void Host::forget_journal() {
+    for (const JournalEntry& e : journal().subspan(mark_)) {
+        if (e.kind == JournalEntry::Kind::event) ++events_forgotten_[{e.id, static_cast<uint32_t>(e.value)}];
+    }
+    journal_size_ = 0;
+    mark_ = 0;
+    const auto& log = sound_device().log();
+    for (size_t i = sound_mark_; i < log.size(); ++i) {
+        const SoundCall& call = log[i];
+        const bool play_or_stop = call.kind == SoundCall::Kind::play_once ||
+                                  call.kind == SoundCall::Kind::play_looping || call.kind == SoundCall::Kind::stop;
+        if (!play_or_stop) continue;
+        auto it = sounds_forgotten_.find(call.sound);
+        if (it == sounds_forgotten_.end()) it = sounds_forgotten_.emplace(call.sound, SoundCallCounts{}).first;
+        it->second.played_once += call.kind == SoundCall::Kind::play_once;
+        it->second.played_looping += call.kind == SoundCall::Kind::play_looping;
+        it->second.stopped += call.kind == SoundCall::Kind::stop;
+    }
+    sound_device().forget_log();
+    sound_mark_ = 0;
 }
 
 size_t Host::events_since_mark(uint32_t id, std::optional<uint32_t> value) const {
     size_t n = 0;
-    for (size_t i = mark_; i < journal_.size(); ++i) {
-        const JournalEntry& e = journal_[i];
+    for (auto it = events_forgotten_.lower_bound({id, 0}); it != events_forgotten_.end() && it->first.first == id; ++it) {
+        if (!value || it->first.second == *value) n += it->second;
+    }
+    for (const JournalEntry& e : journal().subspan(mark_)) {
         if (e.kind != JournalEntry::Kind::event || e.id != id) continue;
         if (value && static_cast<uint32_t>(e.value) != *value) continue;
         ++n;
+    }
+    return n;
+}
+
+SoundCallCounts Host::sounds_since_mark(std::string_view sound) const {
+    SoundCallCounts n = sound_device().calls_since(sound, sound_mark_);
+    if (const auto it = sounds_forgotten_.find(sound); it != sounds_forgotten_.end()) {
+        n.played_once += it->second.played_once;
+        n.played_looping += it->second.played_looping;
+        n.stopped += it->second.stopped;
     }
     return n;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -122,19 +123,24 @@ public:
     std::function<void(const std::string&)> trace;
 
     // --- Record -------------------------------------------------------------------------
-    const std::vector<JournalEntry>& journal() const { return journal_; }
+    // What the module did since the reader last let go of the record (`forget_journal`).
+    std::span<const JournalEntry> journal() const { return {journal_.data(), journal_size_}; }
+    // The first entry of journal() since the mark (0 when the mark lies before the record).
     size_t mark_position() const { return mark_; }
     size_t sound_mark_position() const { return sound_mark_; }
-    void mark() {
-        mark_ = journal_.size();
-        sound_mark_ = sound_device().log_position();
-    }
+    void mark();
     void set_recording(bool on) {
         recording_ = on;
         sound_device().set_recording(on);
     }
+    // The reader has taken every entry so far: the journal and the sound device's log let
+    // them go, and what happened since the mark lives on as counts. A long run that
+    // calls this between slices keeps a record no larger than a slice.
+    void forget_journal();
     // Events since the mark with this id (and value).
     size_t events_since_mark(uint32_t id, std::optional<uint32_t> value = std::nullopt) const;
+    // The sound's plays and stops since the mark.
+    SoundCallCounts sounds_since_mark(std::string_view sound) const;
 
     // --- Host services (the function table calls these) ------------------------------------
     void lookup_var(MODULE_VAR& var);
@@ -185,22 +191,55 @@ private:
     void run_one_cycle();
     void apply_pending_window_ops();
     void record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text = {});
-    void update_element(ELEMENT_HEADER& e);
+    void build_drawing_lists();
+    void update_element(ELEMENT_HEADER& e, ElementValues* values);
+    [[gnu::noinline]] void walk_and_update(ELEMENT_HEADER* root);  // off the cycle's path
     void refresh_source(MODULE_VAR& var);
+    double* var_slot(uint32_t id);
 
     std::unique_ptr<LoadedModule> module_;
     HOST_FUNCTION_TABLE table_{};
     std::vector<GaugeEntry> gauges_;
     std::unordered_map<std::string, size_t> gauge_by_name_;
     std::vector<Window> windows_;
-    std::unordered_map<const ELEMENT_HEADER*, ElementValues> element_values_;
+    // What drawing keeps of every gauge's list, taken down once at load as the simulator
+    // does when it installs a gauge: the elements that have values (needles, strings,
+    // sliders, moving images, sprites), each with the place of its values, in drawing
+    // order; gauge g's are drawing_[first_drawn_[g]] up to drawing_[first_drawn_[g + 1]].
+    struct DrawnElement {
+        ELEMENT_HEADER* element;
+        ElementValues* values;
+    };
+    std::vector<ElementValues> element_values_;  // one per element record; never grows after load
+    std::vector<DrawnElement> drawing_;
+    std::vector<size_t> first_drawn_;
+    std::vector<ElementValues*> values_of_;  // gauge g's element k: values_of_[first_value_[g] + k]
+    std::vector<size_t> first_value_;
+    std::unordered_map<const ELEMENT_HEADER*, ElementValues*> values_by_element_;  // another list
+    // The list of the gauge whose routines run now, as drawing keeps it.
+    struct Drawing {
+        const ELEMENT_HEADER* root = nullptr;
+        const DrawnElement* first = nullptr;
+        const DrawnElement* end = nullptr;
+    };
+    Drawing drawing_of(const GaugeEntry& g) const;
+    Drawing updating_;
     std::vector<PendingWindowOp> pending_;
-    std::unordered_map<uint32_t, double> vars_;
+    // Simulator variables: the ids the simulator has, by index; any other id by look-up.
+    static constexpr uint32_t direct_var_ids = 1024;
+    std::vector<double> direct_vars_ = std::vector<double>(direct_var_ids, 0.0);
+    std::vector<bool> direct_vars_set_ = std::vector<bool>(direct_var_ids, false);
+    std::unordered_map<uint32_t, double> other_vars_;
     std::vector<std::pair<std::string, double>> named_;  // id = index + 1
     std::map<std::string, double, std::less<>> calculator_answers_;
+    // Entries past journal_size_ are spent ones kept for their text's storage.
     std::vector<JournalEntry> journal_;
+    size_t journal_size_ = 0;
     size_t mark_ = 0;
     size_t sound_mark_ = 0;
+    // What the record let go of since the mark: events by id and value, sounds by name.
+    std::map<std::pair<uint32_t, uint32_t>, size_t> events_forgotten_;
+    std::map<std::string, SoundCallCounts, std::less<>> sounds_forgotten_;
     bool recording_ = true;
     uint64_t cycle_ = 0;
 };

@@ -115,6 +115,28 @@ TEST(ScenarioRunner, TheTimelinePrintsAnEventRepeatedOnConsecutiveCyclesOnce) {
     EXPECT_NE(p.timeline.find("elec_bus_bat_tz: shown 3"), std::string::npos);  // PP.11 lit in the first cycles
 }
 
+TEST(ScenarioRunner, ALongRunPrintsItsRepeatedEventOnceWithTheCycleStamp) {
+    // Played slice by slice, the run still reads as one line; the stamps keep their widths.
+    const Played p = play("layout only elec_bus_bat_tz\nmodel off\ncycles 200\nmark\n");
+    EXPECT_NE(p.timeline.find("[    0.00 s  cycle      0]  event 0x102C1 (simulator switch 364 on) value 0  x200 "
+                              "(cycles 0-199)\n"),
+              std::string::npos)
+        << p.timeline;
+    EXPECT_NE(p.timeline.find("\n[   11.11 s  cycle    200]  mark\n"), std::string::npos) << p.timeline;
+}
+
+TEST(ScenarioRunner, NumbersSeenAreWrittenWithTenSignificantDigits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.1234567890123", "0.123456789"}, {"123456789012", "1.23456789e+11"}, {"1e300", "1e+300"},
+        {"2.5e-7", "2.5e-07"},              {"-0.5", "-0.5"},                   {"nan", "nan"},
+        {"-inf", "-inf"},                   {"42", "42"},
+    };
+    for (const auto& [set, seen] : cases) {
+        const Played p = play(std::string("layout only testgauge2k\nset 31 ") + set + "\nexpect var 31 = 7\n");
+        EXPECT_NE(p.failures.find(std::string("-- seen: ") + seen + "\n"), std::string::npos) << set << ": " << p.failures;
+    }
+}
+
 TEST(ScenarioRunner, ValueBeforeAnyDrawingIsNotDrawnYet) {
     const Played p = play("layout only testgauge2k\nexpect value testgauge2k 2 0\n");
     EXPECT_EQ(p.outcome.checks_failed, 1u);

@@ -132,5 +132,36 @@ TEST_F(StandInHostTest, UnknownGaugesAndEmptyClicksAreTold) {
     EXPECT_THROW(load(Layout::only_these({"no_such_gauge"})), std::invalid_argument);
 }
 
+TEST_F(StandInHostTest, ForgottenJournalKeepsWhatHappenedSinceTheMarkAsCounts) {
+    // Every gauge live without the aircraft: the simulator switch events go out every cycle,
+    // the fire bell is stopped every cycle.
+    constexpr uint32_t switch_364_on = 0x102C1;
+    load();
+    host().cycles(3);
+    host().mark();
+    host().cycles(5);
+    host().forget_journal();
+    EXPECT_TRUE(host().journal().empty());
+    EXPECT_EQ(host().mark_position(), 0u);
+    host().cycles(2);
+    EXPECT_FALSE(host().journal().empty());
+    EXPECT_EQ(host().events_since_mark(switch_364_on), 7u);
+    EXPECT_EQ(host().events_since_mark(switch_364_on, 0), 7u);
+    EXPECT_EQ(host().events_since_mark(switch_364_on, 1), 0u);
+    EXPECT_EQ(host().sounds_since_mark("SONNERIE").stopped, 7u);
+    host().forget_journal();
+    host().mark();  // a new window: what was forgotten counts no more
+    host().cycles(1);
+    EXPECT_EQ(host().events_since_mark(switch_364_on), 1u);
+    EXPECT_EQ(host().sounds_since_mark("SONNERIE").stopped, 1u);
+}
+
+TEST_F(StandInHostTest, AListHandedOverOutsideItsGaugesRoutinesIsDrawnToo) {
+    load(Layout::only_these({"testgauge2k"}));
+    host().set_var(var::nav1_course_deviation, 7.0);
+    host().element_list_update(host().gauge("testgauge2k").elements.front());
+    EXPECT_EQ(host().value("testgauge2k", 2), 7.0);
+}
+
 }  // namespace
 }  // namespace zentavio::testing
