@@ -174,7 +174,8 @@ std::vector<uint8_t> one_bit_bmp(const Canvas& canvas, Rgb paper, Rgb ink) {
 
     std::vector<uint8_t> out;
     out.reserve(pixels_at + pixel_bytes);
-    out.insert(out.end(), {'B', 'M'});
+    out.push_back('B');
+    out.push_back('M');
     put32(out, pixels_at + pixel_bytes);
     out.insert(out.end(), std::begin(placeholder_mark), std::end(placeholder_mark));
     put32(out, pixels_at);
