@@ -61,7 +61,8 @@ public:
         std::string out;
         for (size_t k = 1; host().element(gauge, k); ++k) {
             if (!lit(gauge, k)) continue;
-            out += (out.empty() ? "" : " ") + std::to_string(k);
+            if (!out.empty()) out.push_back(' ');
+            out.append(std::to_string(k));
         }
         return out;
     }
