@@ -20,7 +20,9 @@ inline void append_u32(Bytes& out, uint32_t v) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
-inline void append_id(Bytes& out, std::string_view id) { out.insert(out.end(), id.begin(), id.begin() + 4); }
+inline void append_id(Bytes& out, std::string_view id) {
+    for (size_t i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(id[i]));
+}
 
 // A PCM "fmt " body, cut to or zero-padded to `length` bytes (16 is the usual record).
 inline Bytes pcm_format(uint16_t channels, uint32_t rate, uint16_t bits, size_t length = 16) {
