@@ -6,6 +6,7 @@
 #include "host/aircraft_model_lights.h"
 #include "host/aircraft_model_clock.h"
 #include "host/aircraft_model_radios.h"
+#include "host/aircraft_model_tables.h"
 #include "host/stand_in_host.h"
 #include "module/host_services.h"
 
@@ -14,11 +15,6 @@ namespace zentavio::host {
 namespace {
 
 // Events that put a simulator variable at a value.
-struct SetOnEvent {
-    uint32_t event;
-    uint32_t var;
-    double value;
-};
 constexpr SetOnEvent set_on_event[] = {
     {event::sim_avionics_on, var::sim_avionics_switch, 1.0},  // the simulator's own electrical switches
     {event::sim_battery_on, var::sim_battery_switch, 1.0},
@@ -79,9 +75,7 @@ void AircraftModel::on_event(uint32_t id, uint32_t value) {
     apply_radio_event(host_, id, value);
     apply_clock_event(host_, id);
     engines_.on_event(host_, id);
-    for (const SetOnEvent& e : set_on_event) {
-        if (e.event == id) host_.set_var(e.var, e.value);
-    }
+    apply_set_on_event(host_, set_on_event, id);
     for (const ToggleOnEvent& e : toggle_on_event) {
         if (e.event == id) host_.set_var(e.var, host_.var(e.var) == 0.0 ? 1.0 : 0.0);
     }

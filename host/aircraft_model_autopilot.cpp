@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/aircraft_model_tables.h"
 #include "host/stand_in_host.h"
 #include "module/host_services.h"
 
@@ -11,11 +12,6 @@ namespace zentavio::host {
 namespace {
 
 // Events that put a simulator variable at a value.
-struct SetOnEvent {
-    uint32_t event;
-    uint32_t var;
-    double value;
-};
 constexpr SetOnEvent mode_switches[] = {
     {event::autopilot_master_on, var::autopilot_master, 1.0},
     {event::autopilot_master_off, var::autopilot_master, 0.0},
@@ -125,9 +121,7 @@ void step_elevator(Host& host, double step) {
 }  // namespace
 
 void apply_autopilot_event(SimulatedAutopilot& ap, Host& host, uint32_t id, uint32_t value) {
-    for (const SetOnEvent& e : mode_switches) {
-        if (e.event == id) host.set_var(e.var, e.value);
-    }
+    apply_set_on_event(host, mode_switches, id);
     for (const AxisOnEvent& e : axes) {
         if (e.event == id) host.set_var(e.var, signed_value(value));
     }

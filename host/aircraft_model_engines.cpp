@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "host/aircraft_model_tables.h"
 #include "host/stand_in_host.h"
 #include "module/host_services.h"
 #include "module/numeric.h"
@@ -38,11 +39,6 @@ constexpr EngineVars engine_vars[] = {
 };
 
 // Events that put a variable at a value.
-struct SetOnEvent {
-    uint32_t event;
-    uint32_t var;
-    double value;
-};
 constexpr SetOnEvent set_on_event[] = {
     {event::mixture_1_on, var::mixture_1, 1.0},
     {event::mixture_1_cut_off, var::mixture_1, 0.0},
@@ -157,9 +153,7 @@ void EngineModel::start_cycle(Host& host) {
 }
 
 void EngineModel::on_event(Host& host, uint32_t id) {
-    for (const SetOnEvent& e : set_on_event) {
-        if (e.event == id) host.set_var(e.var, e.value);
-    }
+    apply_set_on_event(host, set_on_event, id);
     for (const StepOnEvent& e : step_on_event) {
         if (e.event == id) host.set_var(e.var, clamped(host.var(e.var) + e.step, 0.0, 1.0));
     }

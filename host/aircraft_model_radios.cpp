@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/aircraft_model_tables.h"
 #include "host/stand_in_host.h"
 #include "module/host_services.h"
 #include "module/numeric.h"
@@ -13,11 +14,6 @@ namespace {
 
 // --- Switches ---------------------------------------------------------------------------
 
-struct SetOnEvent {
-    uint32_t event;
-    uint32_t var;
-    double value;
-};
 constexpr SetOnEvent set_on_event[] = {
     {event::nav1_ident_audio_on, var::nav1_ident_audio, 1.0},
     {event::nav1_ident_audio_off, var::nav1_ident_audio, 0.0},
@@ -184,9 +180,7 @@ void turn_knobs_of(Host& host, const Knob (&knobs)[N], uint32_t id) {
 }  // namespace
 
 void apply_radio_event(Host& host, uint32_t id, uint32_t value) {
-    for (const SetOnEvent& e : set_on_event) {
-        if (e.event == id) host.set_var(e.var, e.value);
-    }
+    apply_set_on_event(host, set_on_event, id);
     if (id == event::com_receive_both_toggle) {
         host.set_var(var::com_receive_both, host.var(var::com_receive_both) == 1.0 ? 0.0 : 1.0);
     }
