@@ -213,11 +213,17 @@ private:
         const GaugeEntry& g = *box.placed->gauge;
         out += "<g class=\"gauge\" data-gauge=\"" + xml_text(g.name) + "\" transform=\"translate(" + number(box.x) +
                "," + number(box.y) + ") scale(" + number(box.scale) + ")\">\n";
+        // The simulator draws a gauge inside its own box: a sprite's texture or a needle
+        // larger than the face is cut at the edge.
+        const std::string clip = "zv-gauge-" + std::to_string(g.index);
+        out += "<clipPath id=\"" + clip + "\"><rect x=\"0\" y=\"0\" width=\"" + number(box.width / box.scale) +
+               "\" height=\"" + number(box.height / box.scale) + "\"/></clipPath>\n<g clip-path=\"url(#" + clip + ")\">\n";
         for (size_t k = 0; k < g.elements.size(); ++k) {
             const ELEMENT_HEADER& e = *g.elements[k];
             if (e.image_flags & IMAGE_HIDDEN) continue;
             draw_element(out, g, k, e);
         }
+        out += "</g>\n";
         draw_click_areas(out, g);
         out += "</g>\n";
     }

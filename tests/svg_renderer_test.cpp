@@ -220,6 +220,31 @@ TEST_F(SvgRenderer, ABitmapWithoutAFileIsALabelledBox) {
     EXPECT_EQ(up->children.at(1).text, "1552");
 }
 
+TEST(SvgRendererExtremes, EveryGaugeUnderExtremeValuesDrawsAsWellFormedSvgWithFiniteNumbers) {
+    const double extremes[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(), 1e300};
+    BitmapLibrary bitmaps;
+    for (const double extreme : extremes) {
+        SCOPED_TRACE(extreme);
+        Host host(Layout::every_gauge());
+        for (uint32_t id = 2; id < 1000; ++id) {
+            if (id != 604) host.set_var(id, extreme);
+        }
+        host.cycles(2);
+        const std::string svg = render_svg(host, bitmaps, {.outline_click_areas = true});
+        const auto doc = XmlReader::read(svg);
+        EXPECT_EQ(doc->all([](const XmlNode& n) { return n.attribute("class") == "gauge"; }).size(),
+                  host.gauges().size());
+        doc->visit([](const XmlNode& n) {
+            for (const auto& [key, value] : n.attributes) {
+                if (key == "xlink:href" || key == "data-gauge") continue;
+                EXPECT_EQ(value.find("nan"), std::string::npos) << key << "=" << value;
+                EXPECT_EQ(value.find("inf"), std::string::npos) << key << "=" << value;
+            }
+        });
+    }
+}
+
 TEST(BitmapFiles, OnlyABitmapHeaderWithASensibleSizeIsTaken) {
     auto header = [](int32_t width, int32_t height) {
         std::vector<uint8_t> b(54, 0);
