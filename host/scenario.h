@@ -93,7 +93,7 @@ public:
     virtual const Host& host() const = 0;
     // Runs a command as if it were the scenario's next line (its timeline line included).
     // Throws Error when it cannot run (an unknown gauge, a click on a gauge not live).
-    virtual void execute(const Command& c) = 0;
+    virtual void run_line(const Command& c) = 0;
     virtual std::vector<TraceValue> traces() const = 0;
 
 protected:

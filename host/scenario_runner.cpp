@@ -1,6 +1,7 @@
 // Playing a scenario: the commands against a fresh stand-in host, the checks, and the
 // timeline of what the cockpit did.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -65,10 +66,12 @@ public:
         const bool has_layout = !commands.empty() && commands.front().verb == Verb::layout;
         start(has_layout ? commands.front() : Command{.verb = Verb::layout});
         for (size_t i = has_layout ? 1 : 0; i < commands.size() && !stopped_; ++i) {
-            execute_line(commands[i]);
+            execute(commands[i]);
             print_new_journal_entries();
         }
-        if (options_.keep_running && options_.between_cycles) {
+        if (options_.keep_running && options_.between_cycles && !stopped_) {
+            model_->set_enabled(true);
+            note("end of the scenario: running on with the aircraft model");
             while (!stopped_) one_cycle();
         }
         note("end: " + std::to_string(outcome_.checks_passed) + " checks passed, " +
@@ -80,12 +83,12 @@ public:
 
     const Host& host() const override { return *host_; }
 
-    void execute(const Command& c) override {
+    void run_line(const Command& c) override {
         if (c.verb == Verb::layout) fail_line(c, "layout must come before any other command");
         check_gauge_names(c);
         if (c.verb == Verb::trace) check_traced(c);
         snapshot_visibility();
-        execute_line(c);
+        execute(c);
         print_new_journal_entries();
         print_visibility_changes();
     }
@@ -148,7 +151,7 @@ private:
 
     // --- Commands ------------------------------------------------------------------------
 
-    void execute_line(const Command& c) {
+    void execute(const Command& c) {
         switch (c.verb) {
             case Verb::layout: fail_line(c, "layout must come before any other command");
             case Verb::model:
@@ -301,13 +304,22 @@ private:
         if (!options_.csv) return;
         const uint64_t cycle = host_->cycle_count() - 1;
         std::ostream& csv = *options_.csv;
-        csv << number_text(static_cast<double>(cycle) / cycles_per_second) << "," << cycle;
+        csv << csv_number(static_cast<double>(cycle) / cycles_per_second, 4) << "," << cycle;
         for (size_t i = 0; i < traced_.size(); ++i) {
             csv << ",";
             if (!tracing_[i]) continue;
-            if (const auto v = traced_value(traced_[i])) csv << number_text(*v);
+            if (const auto v = traced_value(traced_[i])) csv << csv_number(*v);
         }
         csv << "\n";
+    }
+
+    // Values as they round-trip (a plotting tool reads back the very double); the time
+    // in tenths of milliseconds.
+    static std::string csv_number(double v, std::optional<int> decimals = std::nullopt) {
+        char text[64];
+        const auto r = decimals ? std::to_chars(std::begin(text), std::end(text), v, std::chars_format::fixed, *decimals)
+                                : std::to_chars(std::begin(text), std::end(text), v);
+        return std::string(text, r.ptr);
     }
 
     // --- Checks ------------------------------------------------------------------------------

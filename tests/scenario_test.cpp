@@ -107,17 +107,17 @@ TEST(ScenarioTraces, OneCsvRowPerCycleWithEachTracedValueFromItsTraceLineOn) {
         {.csv = &csv});
     EXPECT_EQ(csv.str(),
               "time_s,cycle,elec_dcvolt_sel_tz 1,testgauge2k 2\n"
-              "0,0,,\n"
-              "0.05555555556,1,,\n"
-              "0.1111111111,2,1,2.5\n"
-              "0.1666666667,3,1,2.5\n"
-              "0.2222222222,4,1,2.5\n");
+              "0.0000,0,,\n"
+              "0.0556,1,,\n"
+              "0.1111,2,1,2.5\n"
+              "0.1667,3,1,2.5\n"
+              "0.2222,4,1,2.5\n");
 }
 
 TEST(ScenarioTraces, WithoutTraceLinesTheCsvStillHasARowPerCycle) {
     std::ostringstream csv;
     run(parse_text("layout only testgauge2k\ncycles 3\n"), {.csv = &csv});
-    EXPECT_EQ(csv.str(), "time_s,cycle\n0,0\n0.05555555556,1\n0.1111111111,2\n");
+    EXPECT_EQ(csv.str(), "time_s,cycle\n0.0000,0\n0.0556,1\n0.1111,2\n");
 }
 
 TEST(ScenarioSnapshots, WriteTheOpenWindowsBesideTheScenario) {

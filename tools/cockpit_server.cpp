@@ -285,7 +285,7 @@ void run_line(LiveCockpit& live, httplib::Response& res, const std::vector<std::
     LineRequest request = pilot_line(words);
     if (!request.command) return send(res, {400, request.error});
     send(res, live.ask([c = std::move(*request.command)](scenario::Session& s) {
-        s.execute(c);
+        s.run_line(c);
         return Reply{200, "ok\n"};
     }));
 }
@@ -427,6 +427,10 @@ private:
             const bool v6 = options_.listen.find(':') != std::string::npos;
             std::cout << "zentavio-sim: the cockpit is at http://" << (v6 ? "[" + options_.listen + "]" : options_.listen)
                       << ":" << port << "/  (Ctrl-C stops)" << std::endl;
+            if (options_.listen != "127.0.0.1" && options_.listen != "::1" && options_.listen != "localhost") {
+                std::cout << "zentavio-sim: listening on " << options_.listen
+                          << ": other machines may reach this page and fly the cockpit" << std::endl;
+            }
         } catch (const std::exception& e) {
             failure_ = e.what();
             server_.reset();
