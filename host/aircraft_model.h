@@ -3,12 +3,13 @@
 // switch variables, starters spool their engines, gear and flaps move over seconds.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "host/aircraft_model_engine_instruments.h"
 #include "host/aircraft_model_autopilot.h"
+#include "host/aircraft_model_engine_instruments.h"
+#include "host/aircraft_model_engines.h"
+#include "host/aircraft_model_hydraulics.h"
 
 namespace zentavio::host {
 
@@ -24,34 +25,27 @@ public:
 
     void set_enabled(bool on) { enabled_ = on; }
     bool enabled() const { return enabled_; }
+    const HydraulicsModel& hydraulics() const { return hydraulics_; }
 
-    // Engine 0 or 1 burns fuel (lit off and not shut down).
-    bool engine_lit(size_t engine) const { return engine < engines_.size() && engines_[engine].running; }
+    // Whether engine 0 or 1 is lit (burning fuel).
+    bool engine_lit(size_t engine) const { return engines_.lit(engine); }
 
 private:
-    struct EngineState {
-        double starter_seconds_left = 0.0;  // the starter turns while its event keeps coming
-        bool running = false;
-    };
-
     void on_event(uint32_t id, uint32_t value);
     void step(double seconds);
-    void step_engines(double seconds);
     void step_movements(double seconds);
     void step_altitude(double seconds);
 
     Host& host_;
     bool enabled_ = true;
-    std::array<EngineState, 2> engines_{};
-    // Gear, spoilers and flaps move only once an event has set them going: until then
-    // their variables are the scenario's own.
+    EngineModel engines_;
+    // The gear moves only once an event has set it going: until then its variables are
+    // the scenario's own.
     bool gear_moving_ = false;
-    bool spoilers_moving_ = false;
-    bool flaps_moving_ = false;
     double gear_target_ = 16383.0;
-    double spoiler_target_ = 0.0;
     EngineInstrumentsModel engine_instruments_;
     SimulatedAutopilot autopilot_;
+    HydraulicsModel hydraulics_;
 };
 
 }  // namespace zentavio::host

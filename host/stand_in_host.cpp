@@ -332,6 +332,7 @@ void Host::cycles(int count) {
 void Host::wait(double seconds) { cycles(static_cast<int>(std::lround(seconds * cycles_per_second))); }
 
 void Host::run_one_cycle() {
+    if (on_cycle_start) on_cycle_start();
     for (Window& w : windows_) {
         if (!w.open) continue;
         for (Placement& p : w.placements) {
@@ -491,6 +492,8 @@ void Host::element_list_update(ELEMENT_HEADER* root) {
 void Host::set_var(uint32_t id, double value) {
     vars_[id] = is_integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value;
 }
+
+bool Host::has_var(uint32_t id) const { return vars_.contains(id); }
 
 double Host::var(uint32_t id) const {
     auto it = vars_.find(id);

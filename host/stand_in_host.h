@@ -126,6 +126,7 @@ public:
     // --- The simulator's side -------------------------------------------------------------
     void set_var(uint32_t id, double value);
     double var(uint32_t id) const;
+    bool has_var(uint32_t id) const;  // set by anyone since the load
     void set_named(const std::string& name, double value);
     double named(const std::string& name) const;
     void answer(const std::string& expression, double value);
@@ -133,6 +134,8 @@ public:
 
     // Called for every event the module sends (the aircraft model), after it is recorded.
     std::function<void(uint32_t id, uint32_t value)> on_event;
+    // Called at the start of every cycle, before the first gauge (the aircraft model).
+    std::function<void()> on_cycle_start;
     // Called at the end of every cycle, before the clocks advance (the aircraft model).
     std::function<void()> on_cycle_end;
     // Every host call as a line of text, when set (the runner's --trace).

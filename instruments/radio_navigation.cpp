@@ -22,7 +22,7 @@ namespace {
 MODULE_VAR tick = sim_var(var::tick_counter);
 MODULE_VAR heading = sim_var(var::heading_deg);
 MODULE_VAR failure_state = sim_var(var::failure_state);
-MODULE_VAR rmi_failure_state = sim_var(var::rmi_failure_state);
+MODULE_VAR rmi_failure_state = sim_var(var::pointer_failure_state);
 MODULE_VAR nav1_flags = sim_var(var::nav1_receiver_flags);
 MODULE_VAR nav2_flags = sim_var(var::nav2_receiver_flags);
 MODULE_VAR nav1_bearing = sim_var(var::nav1_relative_bearing_deg);

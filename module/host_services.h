@@ -82,7 +82,8 @@ inline constexpr uint32_t heading_deg = 84;
 inline constexpr uint32_t tadg_input = 85;
 inline constexpr uint32_t autopilot_master = 103;
 inline constexpr uint32_t failure_state = 279;      // integer, 1 = failed
-inline constexpr uint32_t rmi_failure_state = 282;  // integer, 1 = failed
+inline constexpr uint32_t attitude_failure_1 = 276;  // integer, 1 = failed
+inline constexpr uint32_t attitude_failure_2 = 288;  // integer, 1 = failed
 inline constexpr uint32_t wheel_brakes = 320;
 inline constexpr uint32_t parking_brake = 323;
 inline constexpr uint32_t spoiler_position = 326;
@@ -126,6 +127,33 @@ inline constexpr uint32_t rudder_position = 316;
 inline constexpr uint32_t elevator_position = 317;
 inline constexpr uint32_t pointer_failure_state = 282;  // integer, 0 = not failed
 inline constexpr uint32_t loc_vor_uses_nav1_hold = 848;
+// Radios: frequencies and the transponder code in BCD nibbles, audio and COM selection 1.0 = on.
+inline constexpr uint32_t com1_frequency = 23;
+inline constexpr uint32_t nav1_frequency = 24;
+inline constexpr uint32_t nav2_frequency = 27;
+inline constexpr uint32_t transponder_code = 38;
+inline constexpr uint32_t com2_frequency = 870;
+inline constexpr uint32_t com1_transmit = 874;
+inline constexpr uint32_t com2_transmit = 875;
+inline constexpr uint32_t com_receive_both = 876;
+inline constexpr uint32_t nav1_ident_audio = 877;
+inline constexpr uint32_t nav2_ident_audio = 878;
+inline constexpr uint32_t adf1_ident_audio = 880;
+inline constexpr uint32_t marker_audio = 881;
+// Engines and fuel feed.
+inline constexpr uint32_t mixture_1 = 560;
+inline constexpr uint32_t mixture_2 = 570;
+inline constexpr uint32_t lamp_dimming = 619;        // 1.0 selects the dim lamp images
+inline constexpr uint32_t fuel_selector_1 = 307;     // integer: 0 off, 2..5 the tanks
+inline constexpr uint32_t fuel_selector_2 = 906;     // integer
+inline constexpr uint32_t sim_fuel_valve_1 = 895;    // 1.0 open
+inline constexpr uint32_t sim_fuel_valve_2 = 896;
+// The flight controls as the hydraulic system sees them.
+inline constexpr uint32_t right_wheel_brake = 321;   // 0..16383 (320 is the left one)
+inline constexpr uint32_t spoiler_handle = 325;
+inline constexpr uint32_t flap_handle = 328;         // detents 0, 1820, 6553, 9830, 13107, 16383
+inline constexpr uint32_t outside_air_temp_c = 341;
+inline constexpr uint32_t exit_open = 868;          // not 0.0: an exit is open
 }  // namespace var
 
 namespace event {
@@ -174,6 +202,100 @@ inline constexpr uint32_t elevator_step_up = 0x10050;
 inline constexpr uint32_t second_box_engaged = 0x101A1;
 inline constexpr uint32_t second_box_disengaged = 0x101A0;
 inline constexpr uint32_t nav1_course = 0x100B4;           // value: whole degrees 0..359
+inline constexpr uint32_t autopilot_disconnect_last = 0x1022E;  // the ready switch's last disconnection event
+// NAV/COM boxes: whole megahertz and fraction steps, identification audio, COM selection.
+inline constexpr uint32_t com1_whole_up = 0x10065;
+inline constexpr uint32_t com1_whole_down = 0x10064;
+inline constexpr uint32_t com1_fraction_up = 0x10067;
+inline constexpr uint32_t com1_fraction_down = 0x10066;
+inline constexpr uint32_t com2_whole_up = 0x10385;
+inline constexpr uint32_t com2_whole_down = 0x10384;
+inline constexpr uint32_t com2_fraction_up = 0x10388;
+inline constexpr uint32_t com2_fraction_down = 0x10386;
+inline constexpr uint32_t nav1_whole_up = 0x10069;
+inline constexpr uint32_t nav1_whole_down = 0x10068;
+inline constexpr uint32_t nav1_fraction_up = 0x1006B;
+inline constexpr uint32_t nav1_fraction_down = 0x1006A;
+inline constexpr uint32_t nav2_whole_up = 0x1006D;
+inline constexpr uint32_t nav2_whole_down = 0x1006C;
+inline constexpr uint32_t nav2_fraction_up = 0x1006F;
+inline constexpr uint32_t nav2_fraction_down = 0x1006E;
+inline constexpr uint32_t nav1_ident_audio_on = 0x1012D;   // host variable 877
+inline constexpr uint32_t nav1_ident_audio_off = 0x10128;
+inline constexpr uint32_t nav2_ident_audio_on = 0x1012E;   // host variable 878
+inline constexpr uint32_t nav2_ident_audio_off = 0x10129;
+inline constexpr uint32_t com1_transmit_select = 0x1039F;  // host variables 874 / 875
+inline constexpr uint32_t com2_transmit_select = 0x103A0;
+inline constexpr uint32_t com_receive_both_toggle = 0x103A1;  // host variable 876
+// ADF boxes: 100, 10, 1 and 0.1 kHz steps, identification audio of ADF 1.
+inline constexpr uint32_t adf1_hundreds_up = 0x10070;
+inline constexpr uint32_t adf1_hundreds_down = 0x10082;
+inline constexpr uint32_t adf1_tens_up = 0x10071;
+inline constexpr uint32_t adf1_tens_down = 0x10083;
+inline constexpr uint32_t adf1_units_up = 0x10072;
+inline constexpr uint32_t adf1_units_down = 0x10084;
+inline constexpr uint32_t adf1_tenths_up = 0x1039E;
+inline constexpr uint32_t adf1_tenths_down = 0x1039D;
+inline constexpr uint32_t adf2_hundreds_up = 0x103F0;
+inline constexpr uint32_t adf2_hundreds_down = 0x103F4;
+inline constexpr uint32_t adf2_tens_up = 0x103F1;
+inline constexpr uint32_t adf2_tens_down = 0x103F5;
+inline constexpr uint32_t adf2_units_up = 0x103F2;
+inline constexpr uint32_t adf2_units_down = 0x103F6;
+inline constexpr uint32_t adf2_tenths_up = 0x103FA;
+inline constexpr uint32_t adf2_tenths_down = 0x103FB;
+inline constexpr uint32_t adf1_ident_audio_on = 0x10131;  // host variable 880
+inline constexpr uint32_t adf1_ident_audio_off = 0x1012C;
+// Transponder code digits.
+inline constexpr uint32_t transponder_thousands_up = 0x10073;
+inline constexpr uint32_t transponder_thousands_down = 0x10397;
+inline constexpr uint32_t transponder_hundreds_up = 0x10074;
+inline constexpr uint32_t transponder_hundreds_down = 0x10398;
+inline constexpr uint32_t transponder_tens_up = 0x10075;
+inline constexpr uint32_t transponder_tens_down = 0x10399;
+inline constexpr uint32_t transponder_units_up = 0x10076;
+inline constexpr uint32_t transponder_units_down = 0x1039A;
+// Marker-beacon audio: value 1 on, 0 off (host variable 881).
+inline constexpr uint32_t marker_audio_set = 0x103AE;
+// Engines: starters, throttles and mixtures (the HP/LP cocks).
+inline constexpr uint32_t engine_1_starter = 0x102FC;
+inline constexpr uint32_t engine_2_starter = 0x102FD;
+inline constexpr uint32_t throttle_1_increase = 0x101AC;
+inline constexpr uint32_t throttle_1_decrease = 0x101AE;
+inline constexpr uint32_t throttle_1_idle = 0x101AF;
+inline constexpr uint32_t throttle_2_increase = 0x101B1;
+inline constexpr uint32_t throttle_2_decrease = 0x101B3;
+inline constexpr uint32_t throttle_2_idle = 0x101B4;
+inline constexpr uint32_t mixture_1_on = 0x101BF;
+inline constexpr uint32_t mixture_1_cut_off = 0x101C3;
+inline constexpr uint32_t mixture_2_on = 0x101C4;
+inline constexpr uint32_t mixture_2_cut_off = 0x101C8;
+// Fuel feed: the simulator's fuel selectors (off, left main, right main, left aux,
+// right aux) and its fuel valves.
+inline constexpr uint32_t fuel_selector_1_off = 0x101A3;
+inline constexpr uint32_t fuel_selector_1_left_main = 0x101A5;
+inline constexpr uint32_t fuel_selector_1_right_main = 0x101A6;
+inline constexpr uint32_t fuel_selector_1_left_aux = 0x101A7;
+inline constexpr uint32_t fuel_selector_1_right_aux = 0x101A8;
+inline constexpr uint32_t fuel_selector_2_off = 0x103D4;
+inline constexpr uint32_t fuel_selector_2_left_main = 0x103D6;
+inline constexpr uint32_t fuel_selector_2_right_main = 0x103D7;
+inline constexpr uint32_t fuel_selector_2_left_aux = 0x103D8;
+inline constexpr uint32_t fuel_selector_2_right_aux = 0x103D9;
+inline constexpr uint32_t fuel_valve_1_toggle = 0x103BE;  // host variable 895
+inline constexpr uint32_t fuel_valve_2_toggle = 0x103BF;  // host variable 896
+// Gear, flaps and spoilers, and the flight controls held by the hydraulics.
+inline constexpr uint32_t gear_down = 0x10220;
+inline constexpr uint32_t flaps_up = 0x1003B;           // handle to 0
+inline constexpr uint32_t flaps_down = 0x10043;         // handle to full
+inline constexpr uint32_t flaps_notch_down = 0x100DE;   // handle to the next detent
+inline constexpr uint32_t flaps_notch_up = 0x100DF;     // handle to the previous detent
+inline constexpr uint32_t spoilers_set = 0x100FA;       // value: the spoiler position
+inline constexpr uint32_t spoilers_extend = 0x10210;
+inline constexpr uint32_t spoilers_retract = 0x10211;
+inline constexpr uint32_t rudder_centre = 0x10099;
+inline constexpr uint32_t wheel_brake_failure_switch_over = 0x10306;
+inline constexpr uint32_t ailerons_centre = 0x1004C;
 }  // namespace event
 
 namespace window {

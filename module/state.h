@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "radios/digit_drum.h"
+
 namespace zentavio {
 
 inline constexpr size_t sound_count = 16;
@@ -135,6 +137,36 @@ struct AircraftState {
     double fd_pitch_bar_position = 6.0;
     double fd_roll_bar_position = 6.0;
     double fd_vertical_speed_command = -850.0;
+    // private to the flight-director computer
+    double fd_nominal_approach_vs = -850.0;
+    double fd_vs_sample_240 = -850.0;
+    double fd_vs_sample_220 = -850.0;
+    double fd_vs_sample_202 = -850.0;
+    double fd_vs_sample_mean = -850.0;
+    double fd_pitch_command = 6.0;
+    double fd_glideslope_pitch_command = 0.0;
+    double fd_approach_pitch_command = 0.0;
+    double fd_heading_error = 6.0;
+    int32_t fd_heading_bank_step = 0;
+    double fd_heading_roll_command = 6.0;
+    double fd_drift_corrected_course = 0.0;
+    double fd_capture_band = 0.0;
+    uint8_t fd_band_hysteresis_outer = 0;
+    uint8_t fd_band_hysteresis_inner = 0;
+    int32_t fd_nav_intercept_angle = 0;
+    double fd_nav_heading_error = 6.0;
+    int32_t fd_nav_bank_step = 0;
+    double fd_nav_roll_command = 6.0;
+    uint8_t fd_heading_toward_course = 0;
+    double fd_gs_update_due = 0.0;
+    uint8_t fd_roll_capture_heading = 0;
+    uint8_t fd_roll_capture_nav = 0;
+    uint8_t fd_roll_capture_nav_reversed = 0;
+    uint8_t fd_roll_capture_approach = 0;
+    uint8_t fd_pitch_capture = 0;
+    uint8_t fd_glideslope_pitch_capture = 0;
+    uint8_t adi_bank_erecting = 0;
+    uint8_t adi_pitch_erecting = 0;
 
     // --- Course deviation indicator
     uint8_t nav_glideslope_available = 0;
@@ -237,25 +269,64 @@ struct AircraftState {
     uint8_t fd_heading_select = 0;
     uint8_t fd_mode = 3;
     double fd_pitch_reference = 0.0;
+    uint8_t fd_wheel_flip = 0;
 
     // --- Autopilot readiness
     uint8_t ap_off_alarm = 0;
     uint8_t ap_off_warning_state = 0;
     uint8_t ap_ready = 0;
     uint8_t ap_ready_switch = 0;
+    uint8_t ap_disconnect_state = 0;
+    uint8_t ap_off_lamp = 0;
+    uint8_t ap_off_lamp_timer_running = 0;
+    uint32_t ap_off_lamp_deadline = 0;
 
     // --- NAV/COM boxes
     uint8_t vor1_selector = 3;
     uint8_t vor2_selector = 3;
+    uint8_t vhf1_selector = 1;      // 0 off, 1 on
+    uint8_t vhf2_selector = 1;
+    uint8_t nav1_ident_switch = 0;  // 0 DC (audio off), 1 SC (audio on)
+    uint8_t nav2_ident_switch = 0;
+    // Window drums: last digit, tenths, units, tens, leading digit.
+    DigitDrum nav1_drums[5] = {{2}, {10}, {10}, {10}, {4}};
+    DigitDrum com1_drums[5] = {{4}, {10}, {10}, {10}, {4}};
+    DigitDrum nav2_drums[5] = {{2}, {10}, {10}, {10}, {4}};
+    DigitDrum com2_drums[5] = {{4}, {10}, {10}, {10}, {4}};
 
     // --- ADF boxes
     uint8_t adf1_function = 1;
     uint8_t adf2_function = 1;
+    uint8_t adf1_cw_switch = 1;     // 1 CW, 0 VOICE
+    uint8_t adf2_cw_switch = 1;
+    uint8_t adf1_sharp_switch = 1;  // 1 SHARP, 0 BROAD
+    uint8_t adf2_sharp_switch = 1;
+    int8_t adf1_loop = 0;           // -30..30
+    int8_t adf2_loop = 0;
+    uint8_t adf1_fine_tune = 0;
+    uint8_t adf2_fine_tune = 0;
+    double adf1_frequency_khz = 0.0;  // the simulator's last answer
+    double adf2_frequency_khz = 0.0;
+    // Window drums: tenths, units, tens, hundreds, thousands.
+    DigitDrum adf1_drums[5] = {{10}, {10}, {10}, {10}, {2}};
+    DigitDrum adf2_drums[5] = {{10}, {10}, {10}, {10}, {2}};
+
+    // --- Transponder
+    uint8_t xpdr_mode = 2;  // 0 OFF, 1 STBY, 2 A, 3 B
+    uint8_t xpdr_norm_switch = 1;
+    uint8_t xpdr_tr_switch = 1;
+    uint8_t xpdr_ar_switch = 1;
+    uint8_t xpdr_ident_timer = 0;
+    // Window drums: units, tens, hundreds, thousands.
+    DigitDrum xpdr_drums[4] = {{8}, {8}, {8}, {8}};
 
     // --- SELCAL, radar, HF, signs
     uint8_t marker_selector = 1;
     uint8_t pax_sign_lower = 0;
     uint8_t pax_sign_upper = 0;
+    uint8_t radar_range = 0;           // 0 ARRET, 1 ATT, 2 20, 3 50, 4 150
+    uint8_t radar_contour_switch = 0;  // 1 up, 0 down
+    uint8_t radar_stab_switch = 0;
 
     // --- Engine start
     uint8_t start_master_switch = 0;
@@ -263,12 +334,22 @@ struct AircraftState {
     uint8_t starter_1_running = 0;
     uint8_t starter_2_running = 0;
     uint8_t starter_supply_voltage = 0;
+    uint8_t start_request_1 = 0;
+    uint8_t start_request_2 = 0;
+    uint8_t start_timer_1_armed = 0;
+    uint8_t start_timer_2_armed = 0;
+    uint32_t start_deadline_1 = 0;  // tick counter value at which the sequence ends
+    uint32_t start_deadline_2 = 0;
+    uint8_t relight_hold_1 = 0;
+    uint8_t relight_hold_2 = 0;
 
     // --- HP/LP levers
     uint8_t hp_cock_open_1 = 1;
     uint8_t hp_cock_open_2 = 1;
     uint8_t lp_cock_open_1 = 1;
     uint8_t lp_cock_open_2 = 1;
+    int32_t throttle_lever_1_travel = 0;  // drawn lever: 0 full forward .. 100 idle, 110 at HP cut-off
+    int32_t throttle_lever_2_travel = 0;
 
     // --- Engine instruments
     uint8_t synchro_switch_on = 0;
@@ -332,6 +413,21 @@ struct AircraftState {
     uint8_t main_emergency_pump_2_switch = 2;
     uint8_t main_pump_1_switch = 0;
     uint8_t main_pump_2_switch = 0;
+    int16_t fuel_pressure_1_shown = 0;
+    int16_t fuel_pressure_2_shown = 0;
+    uint8_t fuel_demand_1 = 0;
+    uint8_t fuel_demand_2 = 0;
+    uint8_t fuel_crossfeed_open = 0;
+    uint8_t aux_pump_1_running = 0;
+    uint8_t aux_pump_2_running = 0;
+    uint8_t main_emergency_pump_1_running = 0;
+    uint8_t main_emergency_pump_2_running = 0;
+    uint8_t main_pump_1_running = 0;
+    uint8_t main_pump_2_running = 0;
+    uint8_t aux_emergency_pump_1_running = 1;
+    uint8_t aux_emergency_pump_2_running = 1;
+    uint8_t fuel_low_pressure_lamp_1 = 0;
+    uint8_t fuel_low_pressure_lamp_2 = 0;
 
     // --- Fuel quantity
     double main_tank_1_kg = 200.0;
@@ -387,6 +483,7 @@ struct AircraftState {
     uint8_t hyd_green_low_level = 0;
     uint16_t hyd_green_pressure = 0;
     uint16_t hyd_red_pressure = 2500;
+    uint16_t hyd_yellow_pressure = 0;
     uint8_t hyd_valve_blue_1_switch = 1;
     uint8_t hyd_valve_blue_2_switch = 1;
     uint8_t hyd_valve_green_1_switch = 1;
@@ -394,6 +491,46 @@ struct AircraftState {
     uint16_t hyd_yellow_pump_1_pressure = 0;
     uint16_t hyd_yellow_pump_2_pressure = 0;
     uint8_t red_pump_selector = 0;
+    // Engine-driven pumps behind their isolation valves (travel 0 closed .. 30 open).
+    uint16_t hyd_pump_green_1_pressure = 0;
+    uint16_t hyd_pump_green_2_pressure = 0;
+    uint16_t hyd_pump_blue_1_pressure = 0;
+    uint16_t hyd_pump_blue_2_pressure = 0;
+    uint8_t hyd_pump_green_1_regulating = 0;
+    uint8_t hyd_pump_green_2_regulating = 0;
+    uint8_t hyd_pump_blue_1_regulating = 0;
+    uint8_t hyd_pump_blue_2_regulating = 0;
+    uint8_t hyd_valve_green_1_travel = 30;
+    uint8_t hyd_valve_green_2_travel = 30;
+    uint8_t hyd_valve_blue_1_travel = 30;
+    uint8_t hyd_valve_blue_2_travel = 30;
+    uint8_t hyd_valve_guard_open = 0;
+    // Reservoirs, in gauge units (below 20 is low), and the green leak model.
+    uint16_t hyd_green_level = 60;
+    uint16_t hyd_blue_level = 60;
+    uint16_t hyd_green_level_shown = 60;
+    uint16_t hyd_blue_level_shown = 60;
+    uint32_t hyd_green_leak_base = 60;
+    int32_t hyd_leak_flap_count = 0;
+    uint8_t hyd_green_alarm_switch = 0;  // 0 normal (up), 1 cancel (down)
+    uint8_t hyd_blue_alarm_switch = 0;
+    uint8_t hyd_green_level_test = 0;
+    uint8_t hyd_blue_level_test = 0;
+    // Yellow electric pumps: state 0 idle, 1 charging, 2 unloading.
+    uint8_t hyd_yellow_pump_1_state = 0;
+    uint8_t hyd_yellow_pump_2_state = 0;
+    uint8_t hyd_yellow_pump_1_latch = 0;
+    uint8_t hyd_yellow_pump_2_latch = 0;
+    uint8_t yellow_pump_selector = 1;
+    // Red emergency pump and the emergency flap sampler.
+    uint8_t red_pump_spinup = 0;          // 0..30
+    uint8_t red_pump_state = 0;           // 0 regulated or idle, 1 charging, 2 unloading
+    uint8_t red_circuit_charged = 0;
+    uint8_t red_brake_bleed = 0;          // 0 released, 1 to be charged, 2 charged
+    uint8_t emergency_flaps_moving = 0;
+    uint8_t flap_sampling = 0;
+    uint32_t flap_sample_deadline = 0;    // tick counter
+    float flap_sample_angle = 0.0f;       // degrees
 
     // --- Brakes, servos, emergency levers
     uint8_t emergency_flap_lever = 0;
@@ -406,6 +543,16 @@ struct AircraftState {
     uint16_t standby_brake_pressure_2 = 0;
     uint8_t yellow_pump_1_run = 0;
     uint8_t yellow_pump_2_run = 0;
+    uint16_t normal_brake_pressure_1 = 0;
+    uint16_t normal_brake_pressure_2 = 0;
+    uint16_t brake_normal_supply_shown = 0;
+    uint16_t brake_standby_supply_shown = 0;
+    uint8_t servo_main_selector = 0;     // 0 blue and green (centre), 1 blue (up), 2 green (down)
+    uint8_t artificial_feel_switch = 1;  // 1 on (up), 0 off (down)
+    uint8_t servo_green_jam_test = 0;
+    uint8_t servo_blue_low_test = 0;
+    uint8_t servo_blue_jam_test = 0;
+    uint8_t servo_green_low_test = 0;
 
     // --- Hydraulic loss effects
     uint8_t brake_loss_state = 0;
@@ -433,12 +580,61 @@ struct AircraftState {
     uint8_t engine_bleed_available_1 = 0;
     uint8_t engine_bleed_available_2 = 0;
     uint8_t vent_indiv_switch = 0;
+    uint8_t bleed_switch_left = 1;   // 0 F, 1 O
+    uint8_t bleed_switch_right = 1;
+    uint8_t bleed_guard_open_left = 0;
+    uint8_t bleed_guard_open_right = 0;
+    uint8_t aircond_overheat_left = 0;   // 0 none, 2 indicated
+    uint8_t aircond_overheat_right = 0;
+    uint8_t aircond_overheat_warning = 0;
+    uint8_t aircond_landing_latch = 0;   // 0 normal, 1 airborne or unpowered, 2 landed above 25 kt
+    uint8_t temp_selector_cockpit = 30;  // 0..80
+    uint8_t temp_selector_cabin = 30;
+    uint8_t temp_mode_cockpit = 100;     // 100 AUTO, 0 ARRET, 1..12 manual position held
+    uint8_t temp_mode_cabin = 100;
+    uint8_t temp_manual_cockpit = 2;     // 2 FROID, 3 CHAUD
+    uint8_t temp_manual_cabin = 4;       // 4 FROID, 5 CHAUD
+    uint8_t temp_manual_request = 0;     // 2, 3 cockpit; 4, 5 cabin
+    float temp_selected_cockpit = 15.0f;
+    float temp_selected_cabin = 15.0f;
+    float temp_cockpit = 15.0f;
+    float temp_cabin = 15.0f;
+    float duct_temp_cockpit = 15.0f;
+    float duct_temp_cabin = 15.0f;
+    uint8_t vent_fog_switch = 0;
+    int16_t duct_temp_cockpit_shown = 0;  // what the four indicators show, whole degrees
+    int16_t duct_temp_cabin_shown = 0;
+    int16_t temp_cockpit_shown = 0;
+    int16_t temp_cabin_shown = 0;
 
     // --- Cabin pressurisation
     float cabin_altitude_ft = 0.0f;
     float cabin_diff_psi = 0.0f;
     uint8_t cabin_excess_alarm = 0;
     uint8_t cabin_excess_altitude = 0;
+    int16_t cabin_alt_setting_ft = 0;       // -1000..10000, steps of 100
+    int16_t cabin_rate_setting_fpm = 500;   // 50..2000, steps of 50
+    int16_t cabin_rate_fpm = 0;
+    uint8_t cabin_regime = 0;               // 0 normal, 1 maximum differential, 2 at it, 3 minimum
+    uint8_t cabin_regime_timer_running = 0;
+    uint32_t cabin_regime_deadline = 0;
+    uint8_t cabin_pressurised = 0;
+    float cabin_max_diff_dial = 0.0f;
+    float cabin_max_diff_angle = 0.0f;
+    float cabin_baro_setting = 1013.0f;     // hPa, 950..1050, steps of 0.5
+    uint8_t cabin_manual_regulation = 100;  // 100 F, 0 A, 1..10 held at O
+    uint8_t cabin_manual_valve_indicator = 0;
+    uint8_t cabin_ground_valve = 0;         // 0 closed, 1 open, 2 moving
+    uint8_t cabin_ground_valve_timer_running = 0;
+    uint32_t cabin_ground_valve_deadline = 0;
+    uint8_t cabin_disc_window_running = 0;  // the controller's second disc, 50 ticks
+    uint32_t cabin_disc_window_deadline = 0;
+    uint8_t cabin_alti_window_running = 0;  // the altimeter's setting window, 100 ticks
+    uint32_t cabin_alti_window_deadline = 0;
+    double cabin_alti_long_pointer = 0.0;   // thousands of feet, -10..10
+    double cabin_alti_short_pointer = 0.0;  // hundreds of feet, -10..10
+    double cabin_alti_scale_offset = 0.0;
+    int32_t cabin_diff_needle = 0;          // thousandths of psi
 
     // --- Ice protection
     uint8_t engine_icing_warning = 0;

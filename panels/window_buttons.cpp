@@ -8,6 +8,7 @@
 #include "module/state.h"
 #include "panels/panel_windows.h"
 #include "sound/sound_bank.h"
+#include "systems/hydraulic/hydraulic_loss_effects.h"
 
 namespace zentavio {
 
@@ -66,6 +67,7 @@ void start_button_services(GAUGEHDR& button, int32_t service, uintptr_t extra) {
             break;
         case PANEL_SERVICE_PRE_UPDATE:
             show_when_buttons_visible(button);
+            step_hydraulic_loss_effects(state);
             break;
         case PANEL_SERVICE_PRE_KILL:
             sound_bank_kill();

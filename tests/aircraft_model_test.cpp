@@ -1,8 +1,12 @@
 // The stand-in aircraft answers the module's events: switches flip, starters spool the
 // engines, gear and levers move; switched off, it leaves every variable alone.
 #include <tuple>
+#include <cmath>
 
 #include "host/aircraft_model.h"
+
+#include <cmath>
+
 #include "tests/cockpit_fixture.h"
 
 namespace zentavio::testing {
@@ -30,29 +34,146 @@ TEST_F(AircraftModelTest, SwitchEventsPutTheirSimulatorSwitchesOn) {
     EXPECT_EQ(host().var(10), 0.0);
 }
 
-TEST_F(AircraftModelTest, StarterSpoolsTheEngineWhichRunsOnWithFuelAndStopsWhenCut) {
-    send(0x101BF);  // mixture on
-    for (int i = 0; i < 18 * 15 && host().var(625) < 40.0; ++i) {
-        send(0x102FC);  // the start system sends it every cycle
+// The start system sends the starter event every cycle it wants the starter engaged.
+TEST_F(AircraftModelTest, StarterCranksTheEngineWhichLightsOffWithFuelRunsAtIdleAndStopsWhenCut) {
+    send(0x101BF);  // mixture on; the parked aircraft feeds engine 1 from its aux tank
+    int cycles = 0;
+    for (; cycles < 18 * 15 && host().var(625) <= 40.0; ++cycles) {
+        send(0x102FC);
         host().cycles(1);
+        if (cycles == 28) {
+            EXPECT_DOUBLE_EQ(host().var(625), 14.5);  // cranking at 0.5 % a cycle
+            EXPECT_FALSE(model_->engine_lit(0));
+        }
+        if (cycles == 30) {
+            EXPECT_TRUE(model_->engine_lit(0));  // lit off at 15 %
+        }
     }
-    EXPECT_GE(host().var(625), 40.0);
-    host().wait(20);  // starter released: the engine settles at idle
-    EXPECT_NEAR(host().var(625), 60.0, 1e-6);
+    EXPECT_EQ(cycles, 30 + 63);  // then 0.4 % a cycle past 40 %
+    host().cycles(50);
+    EXPECT_NEAR(host().var(625), 60.0, 1e-9);  // idle, the starter released
     EXPECT_EQ(host().var(624), host().var(625));
-    send(0x101C3);  // cut-off
-    host().wait(30);
+    for (int i = 0; i < 20; ++i) send(0x101AC);
+    host().cycles(100);
+    EXPECT_NEAR(host().var(625), 100.0, 1e-9);  // full throttle
+    EXPECT_FALSE(model_->engine_lit(1));
+
+    send(0x101C3);  // cut-off: out at once, winding down 0.5 % a cycle
+    host().cycles(1);
+    EXPECT_FALSE(model_->engine_lit(0));
+    EXPECT_DOUBLE_EQ(host().var(625), 99.5);
+    host().cycles(199);
     EXPECT_EQ(host().var(625), 0.0);
 }
 
-TEST_F(AircraftModelTest, WithoutFuelTheStarterAloneStaysBelowLightOff) {
+TEST_F(AircraftModelTest, WithoutFuelTheStarterAloneNeverPassesTwentyEightPercent) {
+    host().set_var(644, 30.0);  // above the cranking speed: the starter does not slow it
+    send(0x102FD);
+    host().cycles(1);
+    EXPECT_EQ(host().var(644), 30.0);
+    host().cycles(10);
+    EXPECT_EQ(host().var(644), 25.0);
     for (int i = 0; i < 18 * 30; ++i) {
         send(0x102FD);
         host().cycles(1);
     }
-    EXPECT_NEAR(host().var(644), 45.0, 1e-9);
-    host().wait(30);
+    EXPECT_EQ(host().var(644), 28.0);
+    EXPECT_FALSE(model_->engine_lit(1));
+}
+
+// Light-off needs the starter, fuel and 15 %: a pair at the threshold and one step below.
+TEST_F(AircraftModelTest, LightOffAtFifteenPercentNotBelow) {
+    send(0x101BF);
+    host().cycles(1);  // parked
+    for (const double speed : {14.5, 15.0}) {
+        host().set_var(625, speed);
+        send(0x102FC);
+        host().cycles(1);
+        host().cycles(5);  // without the starter
+        EXPECT_EQ(model_->engine_lit(0), speed == 15.0) << speed;
+    }
+}
+
+// Each condition of fuel availability, missing alone, puts a running engine out.
+TEST_F(AircraftModelTest, ALitEngineGoesOutAtOnceWithoutFuel) {
+    struct Case {
+        const char* what;
+        uint32_t var;
+        double value;
+    };
+    const Case cases[] = {
+        {"mixture below 0.5", 570, 0.49}, {"selector off", 906, 0},        {"selector on no tank", 906, 1},
+        {"valve closed", 896, 0.0},       {"engine failed", 574, 1.0},     {"selected tank empty", 299, 0.0},
+    };
+    for (const Case& c : cases) {
+        model_.reset();
+        model_ = std::make_unique<host::AircraftModel>(load(Layout::only_these({})));
+        host().set_var(570, 1.0);
+        host().set_var(644, 60.0);
+        host().cycles(1);  // found turning with fuel: taken as lit
+        ASSERT_TRUE(model_->engine_lit(1)) << c.what;
+        host().set_var(c.var, c.value);
+        host().cycles(1);
+        EXPECT_FALSE(model_->engine_lit(1)) << c.what;
+        EXPECT_DOUBLE_EQ(host().var(644), 59.5) << c.what;
+    }
+}
+
+TEST_F(AircraftModelTest, AnUnlitEngineWindmillsAtATenthOfTheAirspeedUpToTwentyFivePercent) {
+    host().set_var(61, 150.0);
+    host().cycles(40);
+    EXPECT_EQ(host().var(625), 15.0);
+    EXPECT_EQ(host().var(643), 15.0);
+    host().set_var(61, 400.0);
+    host().cycles(40);
+    EXPECT_EQ(host().var(644), 25.0);
+    host().set_var(61, std::nan(""));
+    host().cycles(60);
     EXPECT_EQ(host().var(644), 0.0);
+}
+
+TEST_F(AircraftModelTest, FirstCycleParksTheFuelSystemWhereNothingWasSet) {
+    host().set_var(307, 0);    // a set wins
+    host().set_var(896, 0.0);
+    host().cycles(1);
+    const std::pair<uint32_t, double> parked[] = {
+        {307, 0},       {906, 5},      {895, 1.0},           {896, 0.0},    {306, 6.7},
+        {292, 1500.0},  {298, 1500.0}, {291, 0.8 * 8388608}, {294, 300.0},  {300, 300.0},
+        {293, 8388608}, {299, 8388608}, {297, 0.8 * 8388608},
+    };
+    for (const auto& [var, value] : parked) EXPECT_NEAR(host().var(var), value, 1e-6) << var;
+    host().set_var(906, 2);
+    host().cycles(1);
+    EXPECT_EQ(host().var(906), 2);  // parked once only
+}
+
+TEST_F(AircraftModelTest, TheModuleFindsTheAircraftParkedInItsFirstCycle) {
+    model_.reset();
+    model_ = std::make_unique<host::AircraftModel>(load(Layout::only_these({"fuel_pumps_lh_tz"})));
+    host().cycles(1);
+    EXPECT_EQ(host().events_since_mark(0x101A7), 0u);  // engine 1 already on its aux tank
+    EXPECT_EQ(host().events_since_mark(0x103D9), 0u);
+}
+
+TEST_F(AircraftModelTest, SelectorAndValveEventsMoveTheSimulatorsFuelSystem) {
+    const std::pair<uint32_t, double> selector_1[] = {{0x101A3, 0}, {0x101A5, 2}, {0x101A6, 3}, {0x101A7, 4}, {0x101A8, 5}};
+    const std::pair<uint32_t, double> selector_2[] = {{0x103D4, 0}, {0x103D6, 2}, {0x103D7, 3}, {0x103D8, 4}, {0x103D9, 5}};
+    for (const auto& [event, code] : selector_1) {
+        send(event);
+        EXPECT_EQ(host().var(307), code);
+    }
+    for (const auto& [event, code] : selector_2) {
+        send(event);
+        EXPECT_EQ(host().var(906), code);
+    }
+    send(0x103BF);
+    EXPECT_EQ(host().var(896), 1.0);
+    send(0x103BF);
+    EXPECT_EQ(host().var(896), 0.0);
+    send(0x103BE);
+    EXPECT_EQ(host().var(895), 1.0);
+    for (int i = 0; i < 3; ++i) send(0x101B3);
+    EXPECT_EQ(host().var(568), 0.0);  // the throttle stays within its travel
 }
 
 TEST_F(AircraftModelTest, GearMovesOverSecondsAndLeversStayInTheirTravel) {
@@ -67,7 +188,76 @@ TEST_F(AircraftModelTest, GearMovesOverSecondsAndLeversStayInTheirTravel) {
     for (int i = 0; i < 30; ++i) send(0x101AC);
     EXPECT_EQ(host().var(558), 1.0);
     send(0x100D8);
-    EXPECT_EQ(host().var(323), 1.0);
+    EXPECT_EQ(host().var(323), 16383.0);
+    send(0x100D8);
+    EXPECT_EQ(host().var(323), 0.0);
+}
+
+TEST_F(AircraftModelTest, FlapEventsStepTheHandleOverItsDetentsAndBothFlapsFollow) {
+    const double detents[] = {1820, 6553, 9830, 13107, 16383, 16383};
+    for (double d : detents) {
+        send(0x100DE);
+        EXPECT_EQ(host().var(328), d);
+    }
+    host().wait(20);
+    EXPECT_EQ(host().var(907), 45.0);
+    EXPECT_EQ(host().var(908), 45.0);
+    send(0x100DF);
+    EXPECT_EQ(host().var(328), 13107.0);
+    host().wait(1);
+    EXPECT_NEAR(host().var(907), 42.0, 1e-9);  // 3 degrees a second towards 32
+    host().set_var(328, 5000.0);  // between detents: a notch goes to the next one
+    send(0x100DF);
+    EXPECT_EQ(host().var(328), 1820.0);
+    send(0x100DF);
+    send(0x100DF);
+    EXPECT_EQ(host().var(328), 0.0);
+    send(0x10043);
+    EXPECT_EQ(host().var(328), 16383.0);
+    send(0x1003B);
+    EXPECT_EQ(host().var(328), 0.0);
+    host().set_var(328, std::nan(""));
+    send(0x100DE);
+    EXPECT_EQ(host().var(328), 1820.0);
+}
+
+TEST_F(AircraftModelTest, FlapAnglesOfTheDetentsAndBetweenThem) {
+    const std::pair<double, double> angles[] = {
+        {0, 0}, {1820, 5}, {6553, 10}, {9830, 20}, {13107, 32}, {16383, 45}, {11468.5, 26}, {-50, 0}, {20000, 45},
+    };
+    for (const auto& [handle, angle] : angles) EXPECT_NEAR(host::flap_angle_for_handle(handle), angle, 1e-9) << handle;
+}
+
+TEST_F(AircraftModelTest, SpoilersTravelBehindTheirHandleOrAreSetAtOnce) {
+    send(0x10210);
+    EXPECT_EQ(host().var(325), 16383.0);
+    host().wait(1);
+    EXPECT_NEAR(host().var(326), 16383.0 / 2, 1.0);
+    EXPECT_EQ(host().var(327), host().var(326));
+    host().wait(1.5);
+    EXPECT_EQ(host().var(326), 16383.0);
+    host().trigger_key_event(0x100FA, 7000);
+    for (uint32_t v : {325u, 326u, 327u}) EXPECT_EQ(host().var(v), 7000.0) << v;
+    host().wait(1);
+    EXPECT_EQ(host().var(326), 7000.0);  // it stays there
+    send(0x10211);
+    EXPECT_EQ(host().var(325), 0.0);
+    host().wait(2);
+    EXPECT_EQ(host().var(327), 0.0);
+}
+
+TEST_F(AircraftModelTest, HeldSurfacesCentreAndTheWheelBrakeFailureSwitchesOver) {
+    host().set_var(313, 0.4);
+    host().set_var(316, -0.2);
+    send(0x1004C);
+    send(0x10099);
+    EXPECT_EQ(host().var(313), 0.0);
+    EXPECT_EQ(host().var(316), 0.0);
+    EXPECT_FALSE(model_->hydraulics().wheel_brakes_failed);
+    send(0x10306);
+    EXPECT_TRUE(model_->hydraulics().wheel_brakes_failed);
+    send(0x10306);
+    EXPECT_FALSE(model_->hydraulics().wheel_brakes_failed);
 }
 
 TEST_F(AircraftModelTest, AirborneTheAltitudeFollowsTheVerticalSpeedAndOnTheGroundItStays) {
@@ -218,6 +408,11 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     send(0x1021F);
     send(0x10309);
     send(0x10100);
+    send(0x10065);  // COM 1 whole megahertz up
+    send(0x103A1);  // receive on both COM radios
+    send(0x100DE);
+    send(0x10210);
+    send(0x100D8);
     host().set_var(333, 16383);
     host().set_var(65, 256.0);
     host().wait(10);
@@ -228,7 +423,94 @@ TEST_F(AircraftModelTest, SwitchedOffItLeavesVariablesToTheScenario) {
     EXPECT_EQ(host().var(564), 0.0);
     EXPECT_EQ(host().var(567), 0.0);
     EXPECT_EQ(host().var(607), 0.0);
+    EXPECT_EQ(host().var(23), 0.0);
+    EXPECT_EQ(host().var(876), 0.0);
+    for (uint32_t v : {323u, 325u, 326u, 328u, 907u}) EXPECT_EQ(host().var(v), 0.0) << v;
     EXPECT_NEAR(host().var(604), 10.0, 1e-9);  // the clocks still run
+    EXPECT_EQ(host().var(906), 0.0);           // nothing parked
+    EXPECT_EQ(host().var(293), 0.0);
+}
+
+// Each knob's part wraps within its range and never carries into the next.
+TEST_F(AircraftModelTest, RadioKnobsTuneInTheSimulatorsCodings) {
+    struct Case {
+        uint32_t var;
+        double from;
+        uint32_t event;
+        double to;
+    };
+    const Case cases[] = {
+        {23, 0x1892, 0x10067, 0x1895},   // COM 1 118.925 -> 118.950
+        {23, 0x3697, 0x10067, 0x3600},   // 136.975 -> 136.000
+        {23, 0x3600, 0x10066, 0x3697},
+        {23, 0x3650, 0x10065, 0x1850},   // 136 -> 118 MHz
+        {23, 0x1800, 0x10064, 0x3600},
+        {870, 0x2702, 0x10386, 0x2700},  // COM 2
+        {870, 0x2702, 0x10385, 0x2802},
+        {24, 0x1795, 0x1006B, 0x1700},   // NAV 1 117.95 -> 117.00
+        {24, 0x1700, 0x10069, 0x0800},   // 117 -> 108 MHz
+        {27, 0x0805, 0x1006E, 0x0800},   // NAV 2
+        {27, 0x0800, 0x1006C, 0x1700},
+        {38, 0x7707, 0x10076, 0x7700},   // transponder units 7 -> 0
+        {38, 0x0000, 0x10397, 0x7000},   // thousands 0 -> 7
+        {38, 0x1234, 0x10074, 0x1334},
+        {38, 0x1234, 0x10399, 0x1224},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.event << " from " << c.from);
+        host().set_var(c.var, c.from);
+        send(c.event);
+        EXPECT_EQ(host().var(c.var), c.to);
+    }
+}
+
+TEST_F(AircraftModelTest, AdfKnobsStepTheAnswerInWholeTenthsWrappingAtTheBandEnds) {
+    const char* adf1 = "(A:Adf active frequency:1,Kilohertz)";
+    const char* adf2 = "(A:Adf active frequency:2,Kilohertz)";
+    send(0x10070);  // unanswered: from the bottom of the band
+    EXPECT_EQ(host().calculator_answer(adf1), 290.0);
+    struct Case {
+        const char* expression;
+        double from;
+        uint32_t event;
+        double to;
+    };
+    const Case cases[] = {
+        {adf1, 415.3, 0x10071, 425.3},  {adf1, 415.3, 0x10084, 414.3},  {adf1, 1799.9, 0x1039E, 190.0},
+        {adf1, 190.0, 0x1039D, 1799.9}, {adf1, 1750.0, 0x10070, 240.0}, {adf2, 190.5, 0x103F4, 1700.5},
+        {adf2, 415.0, 0x103FA, 415.1},  {adf2, 415.0, 0x103F2, 416.0},  {adf2, 415.0, 0x103F5, 405.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.event << " from " << c.from);
+        host().answer(c.expression, c.from);
+        send(c.event);
+        EXPECT_EQ(host().calculator_answer(c.expression), c.to);
+    }
+}
+
+TEST_F(AircraftModelTest, RadioAudioAndComSelectionEventsSetTheirSwitches) {
+    const std::pair<uint32_t, uint32_t> on_off[][2] = {
+        {{0x1012D, 877}, {0x10128, 877}}, {{0x1012E, 878}, {0x10129, 878}}, {{0x10131, 880}, {0x1012C, 880}}};
+    for (const auto& [on, off] : on_off) {
+        send(on.first);
+        EXPECT_EQ(host().var(on.second), 1.0) << on.second;
+        send(off.first);
+        EXPECT_EQ(host().var(off.second), 0.0) << off.second;
+    }
+    send(0x103A0);
+    EXPECT_EQ(host().var(875), 1.0);
+    EXPECT_EQ(host().var(874), 0.0);
+    send(0x1039F);
+    EXPECT_EQ(host().var(874), 1.0);
+    EXPECT_EQ(host().var(875), 0.0);
+    send(0x103A1);
+    EXPECT_EQ(host().var(876), 1.0);
+    send(0x103A1);
+    EXPECT_EQ(host().var(876), 0.0);
+    host().trigger_key_event(0x103AE, 1);
+    EXPECT_EQ(host().var(881), 1.0);
+    host().trigger_key_event(0x103AE, 0);
+    EXPECT_EQ(host().var(881), 0.0);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(RadioNavigationTest, WithoutTadgCardAndMarkerFreezeTheFlagShowsAndTheNeed
 
 TEST_F(RadioNavigationTest, EitherSimulatorFailureStateRaisesTheFlags) {
     on_ground_power();
-    for (uint32_t id : {var::failure_state, var::rmi_failure_state}) {
+    for (uint32_t id : {var::failure_state, var::pointer_failure_state}) {
         host().set_var(id, 1);
         host().cycles(1);
         EXPECT_TRUE(shown("vor_tz", rmi::warning_flag)) << id;

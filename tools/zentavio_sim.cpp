@@ -74,6 +74,13 @@ simulator can deliver; counts, element numbers, seconds and tolerances must be f
                                from now on, the value element k returns, each cycle,
                                as a column of run --csv and a strip chart in serve
 
+The stand-in aircraft (model on): switches, levers and fuel selectors follow the
+module's events; engines crank on their starters, light off with fuel and run. On its
+first cycle it parks the aircraft: every one of these not set before keeps the value
+given here (model off leaves them at 0): fuel selectors 307 = 4 and 906 = 5, fuel
+valves 895 = 896 = 1, fuel weight 306 = 6.7 lb/gal, main tanks 292/298 = 1500 gal at
+80 % (291/297), auxiliary tanks 294/300 = 300 gal full (293/299).
+
 Environment: ZENTAVIO_MODULE (the module library), ZENTAVIO_PANEL_CFG (panel.cfg).
 )";
 
