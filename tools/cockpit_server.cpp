@@ -42,6 +42,7 @@ constexpr size_t trace_samples_kept = 60 * 18;                 // a minute of ev
 constexpr auto request_timeout = 5s;                           // a request the cycles never reach
 constexpr const char* bitmaps_prefix = "/bitmaps/";
 constexpr size_t longest_request_body = 64 * 1024;
+constexpr size_t worker_threads = 32;
 
 const char page[] =
 #include "cockpit_page.inc"
@@ -57,6 +58,12 @@ void catch_interrupts() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A page closed in the middle of an update is a failed write, not the end of the
+    // program.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 struct Reply {
@@ -328,6 +335,8 @@ public:
 
 private:
     void routes() {
+        // Every open page holds a worker for its stream of updates.
+        server_.new_task_queue = [] { return new httplib::ThreadPool(worker_threads); };
         server_.set_payload_max_length(longest_request_body);
         server_.set_read_timeout(5s);
         server_.set_keep_alive_timeout(1);
