@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -25,10 +26,21 @@ enum class Verb {
     click, cycles, wait, mark,
     expect_shown, expect_hidden, expect_value, expect_text, expect_var, expect_named,
     expect_window, expect_event, expect_sound, expect_volume,
+    snapshot, trace,
 };
 
 enum class Compare { eq, ne, lt, le, gt, ge };
 enum class SoundState { played, looping, stopped, loaded, unloaded };
+
+// An element whose value is traced: "<gauge> <k>[:x|:y|:rot]".
+struct TracedElement {
+    std::string gauge{};
+    size_t element = 0;
+    ValueAxis axis = ValueAxis::value;
+
+    std::string label() const;  // as written
+    bool operator==(const TracedElement&) const = default;
+};
 
 struct Command {
     int line = 0;
@@ -51,6 +63,9 @@ struct Command {
     std::optional<uint32_t> event_value{};
     std::optional<uint64_t> count{};
     SoundState sound = SoundState::played;
+    std::string path{};                  // snapshot: the file, relative to the scenario
+    bool outline_click_areas = false;    // snapshot ... areas
+    std::vector<TracedElement> traced{}; // trace
 };
 
 struct Scenario {
@@ -65,10 +80,39 @@ inline constexpr size_t longest_line = 65536;
 Scenario parse(std::istream& in, const std::string& file);
 Scenario parse_file(const std::string& path);
 
+// A traced element's value after the last cycle; none before its trace line or before
+// its element was drawn.
+struct TraceValue {
+    std::string label;
+    std::optional<double> value;
+};
+
+// The scenario being played, as a live viewer sees it between two cycles.
+class Session {
+public:
+    virtual const Host& host() const = 0;
+    // Runs a command as if it were the scenario's next line (its timeline line included).
+    // Throws Error when it cannot run (an unknown gauge, a click on a gauge not live).
+    virtual void run_line(const Command& c) = 0;
+    virtual std::vector<TraceValue> traces() const = 0;
+
+protected:
+    ~Session() = default;
+};
+
 struct RunOptions {
     std::ostream* timeline = nullptr;  // the readable timeline; null runs quietly
     std::ostream* failures = nullptr;  // failed checks (the timeline shows them too)
     bool trace = false;                // every host call in the timeline
+    // One row per cycle: time_s, cycle, then each traced element's value (the columns
+    // are the scenario's trace lines; a cell is empty before its line or before the
+    // element is drawn).
+    std::ostream* csv = nullptr;
+    // Called after every cycle (the live view): cycles then run one at a time. Returning
+    // false ends the run there.
+    std::function<bool(Session&)> between_cycles{};
+    // After the last line, cycles go on until between_cycles ends them.
+    bool keep_running = false;
 };
 
 struct Outcome {

@@ -352,6 +352,21 @@ void parse_command(LineReader& r, Command& c) {
         c.cycles = std::llround(seconds * cycles_per_second);
     } else if (verb == "mark") {
         c.verb = Verb::mark;
+    } else if (verb == "snapshot") {
+        c.verb = Verb::snapshot;
+        c.path = r.any("SVG file");
+        if (c.path.empty()) r.fail("the SVG file name is empty");
+        if (r.next_is("areas")) {
+            r.word("areas");
+            c.outline_click_areas = true;
+        }
+    } else if (verb == "trace") {
+        c.verb = Verb::trace;
+        do {
+            Command one;
+            element_and_axis(r, one, true);
+            c.traced.push_back({one.name, one.element, one.axis});
+        } while (!r.done());
     } else if (verb == "expect") {
         parse_expect(r, c);
     } else {
@@ -376,6 +391,11 @@ bool read_line(std::istream& in, std::string& line) {
 }
 
 }  // namespace
+
+std::string TracedElement::label() const {
+    static constexpr const char* axis_suffix[] = {"", ":x", ":y", ":rot"};
+    return gauge + " " + std::to_string(element) + axis_suffix[static_cast<size_t>(axis)];
+}
 
 Scenario parse(std::istream& in, const std::string& file) {
     Scenario scenario{file, {}};

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iomanip>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -13,6 +15,7 @@
 #include "host/aircraft_model.h"
 #include "host/input_text.h"
 #include "host/scenario.h"
+#include "host/svg_renderer.h"
 
 namespace zentavio::host::scenario {
 
@@ -72,7 +75,7 @@ std::string resolve_near(const std::string& path, const std::string& scenario_fi
     return fs::exists(beside) ? beside.string() : path;
 }
 
-class Runner {
+class Runner final : public Session {
 public:
     Runner(const Scenario& scenario, const RunOptions& options) : scenario_(scenario), options_(options) {}
 
@@ -80,13 +83,40 @@ public:
         const auto& commands = scenario_.commands;
         const bool has_layout = !commands.empty() && commands.front().verb == Verb::layout;
         start(has_layout ? commands.front() : Command{.verb = Verb::layout});
-        for (size_t i = has_layout ? 1 : 0; i < commands.size(); ++i) {
+        for (size_t i = has_layout ? 1 : 0; i < commands.size() && !stopped_; ++i) {
             execute(commands[i]);
             print_new_journal_entries();
+        }
+        if (options_.keep_running && options_.between_cycles && !stopped_) {
+            model_->set_enabled(true);
+            note("end of the scenario: running on with the aircraft model");
+            while (!stopped_) one_cycle();
         }
         note("end: " + std::to_string(outcome_.checks_passed) + " checks passed, " +
              std::to_string(outcome_.checks_failed) + " failed");
         return outcome_;
+    }
+
+    // --- The live view ------------------------------------------------------------------------
+
+    const Host& host() const override { return *host_; }
+
+    void run_line(const Command& c) override {
+        if (c.verb == Verb::layout) fail_line(c, "layout must come before any other command");
+        check_gauge_names(c);
+        if (c.verb == Verb::trace) check_traced(c);
+        snapshot_visibility();
+        execute(c);
+        print_new_journal_entries();
+        print_visibility_changes();
+    }
+
+    std::vector<TraceValue> traces() const override {
+        std::vector<TraceValue> values;
+        for (size_t i = 0; i < traced_.size(); ++i) {
+            values.push_back({traced_[i].label(), tracing_[i] ? traced_value(traced_[i]) : std::nullopt});
+        }
+        return values;
     }
 
 private:
@@ -106,19 +136,21 @@ private:
         if (options_.trace && options_.timeline) {
             host_->trace = [this](const std::string& call) { note("  host: " + call); };
         }
-        check_gauge_names();
+        for (const Command& command : scenario_.commands) {
+            check_gauge_names(command);
+            if (command.verb == Verb::trace) check_traced(command);
+        }
+        start_traces();
         note("layout " + layout_text(layout) + ": " + std::to_string(live_gauge_count()) + " gauges live");
         print_new_journal_entries();
         snapshot_visibility();
     }
 
-    void check_gauge_names() const {
-        for (const Command& c : scenario_.commands) {
-            const bool names_gauge = c.verb == Verb::kill || c.verb == Verb::create || c.verb == Verb::click ||
-                                     c.verb == Verb::expect_shown || c.verb == Verb::expect_hidden ||
-                                     c.verb == Verb::expect_value || c.verb == Verb::expect_text;
-            if (names_gauge && !host_->find_gauge(c.name)) fail_line(c, "unknown gauge " + quote_input(c.name));
-        }
+    void check_gauge_names(const Command& c) const {
+        const bool names_gauge = c.verb == Verb::kill || c.verb == Verb::create || c.verb == Verb::click ||
+                                 c.verb == Verb::expect_shown || c.verb == Verb::expect_hidden ||
+                                 c.verb == Verb::expect_value || c.verb == Verb::expect_text;
+        if (names_gauge && !host_->find_gauge(c.name)) fail_line(c, "unknown gauge " + quote_input(c.name));
     }
 
     static std::string layout_text(const Layout& l) {
@@ -175,6 +207,8 @@ private:
                 host_->mark();
                 note("mark");
                 break;
+            case Verb::snapshot: snapshot(c); break;
+            case Verb::trace: trace(c); break;
             default: check(c); break;
         }
     }
@@ -195,6 +229,10 @@ private:
     }
 
     void run_cycles(const Command& c) {
+        if (options_.csv || options_.between_cycles) {
+            for (int64_t i = 0; i < c.cycles && !stopped_; ++i) one_cycle();
+            return;
+        }
         snapshot_visibility();
         for (int64_t left = c.cycles; left > 0; left -= cycles_per_slice) {
             host_->cycles(static_cast<int>(std::min(left, cycles_per_slice)));
@@ -202,6 +240,107 @@ private:
         }
         print_new_journal_entries();
         print_visibility_changes();
+    }
+
+    // One cycle with its timeline, its trace row and the live view's turn.
+    void one_cycle() {
+        snapshot_visibility();
+        host_->cycles(1);
+        print_new_journal_entries();
+        print_visibility_changes();
+        write_trace_row();
+        if (options_.between_cycles && !options_.between_cycles(*this)) stopped_ = true;
+    }
+
+    // --- Snapshots and traces --------------------------------------------------------------
+
+    void snapshot(const Command& c) {
+        namespace fs = std::filesystem;
+        fs::path file = c.path;
+        if (file.is_relative()) file = fs::path(scenario_.file).parent_path() / file;
+        std::ofstream out(file, std::ios::binary);
+        out << render_svg(*host_, bitmaps_, {.outline_click_areas = c.outline_click_areas});
+        out.close();
+        if (!out) fail_line(c, "cannot write the snapshot " + quote_input(file.string()));
+        note("snapshot " + file.string());
+    }
+
+    // The element exists and has the axis asked for.
+    void check_traced(const Command& c) const {
+        for (const TracedElement& t : c.traced) {
+            const GaugeEntry* g = host_->find_gauge(t.gauge);
+            if (!g) fail_line(c, "unknown gauge " + quote_input(t.gauge));
+            if (t.element >= g->elements.size()) {
+                fail_line(c, t.gauge + " has no element " + std::to_string(t.element) + " (it has " +
+                                 std::to_string(g->elements.size()) + ")");
+            }
+            if (!has_axis(g->elements[t.element]->element_type, t.axis)) {
+                fail_line(c, t.label() + ": the element has no such value (needles and strings: no axis; "
+                                         "moving images and sliders: :x or :y; sprites: :x, :y or :rot)");
+            }
+        }
+    }
+
+    static bool has_axis(int32_t kind, ValueAxis axis) {
+        switch (kind) {
+            case ELEMENT_KIND_NEEDLE:
+            case ELEMENT_KIND_STRING: return axis == ValueAxis::value;
+            case ELEMENT_KIND_SLIDER:
+            case ELEMENT_KIND_MOVING_IMAGE: return axis == ValueAxis::x || axis == ValueAxis::y;
+            case ELEMENT_KIND_SPRITE: return axis != ValueAxis::value;
+            default: return false;
+        }
+    }
+
+    // Every trace line of the scenario is a column from the start.
+    void start_traces() {
+        for (const Command& c : scenario_.commands) {
+            if (c.verb != Verb::trace) continue;
+            for (const TracedElement& t : c.traced) column_of(t);
+        }
+        if (!options_.csv) return;
+        *options_.csv << "time_s,cycle";
+        for (const TracedElement& t : traced_) *options_.csv << "," << t.label();
+        *options_.csv << "\n";
+    }
+
+    size_t column_of(const TracedElement& t) {
+        const auto it = std::find(traced_.begin(), traced_.end(), t);
+        if (it != traced_.end()) return static_cast<size_t>(it - traced_.begin());
+        traced_.push_back(t);
+        tracing_.push_back(false);
+        return traced_.size() - 1;
+    }
+
+    void trace(const Command& c) {
+        for (const TracedElement& t : c.traced) tracing_[column_of(t)] = true;
+        note(c.source);
+    }
+
+    std::optional<double> traced_value(const TracedElement& t) const {
+        return host_->value(t.gauge, t.element, t.axis);
+    }
+
+    void write_trace_row() {
+        if (!options_.csv) return;
+        const uint64_t cycle = host_->cycle_count() - 1;
+        std::ostream& csv = *options_.csv;
+        csv << csv_number(static_cast<double>(cycle) / cycles_per_second, 4) << "," << cycle;
+        for (size_t i = 0; i < traced_.size(); ++i) {
+            csv << ",";
+            if (!tracing_[i]) continue;
+            if (const auto v = traced_value(traced_[i])) csv << csv_number(*v);
+        }
+        csv << "\n";
+    }
+
+    // Values as they round-trip (a plotting tool reads back the very double); the time
+    // in tenths of milliseconds.
+    static std::string csv_number(double v, std::optional<int> decimals = std::nullopt) {
+        char text[64];
+        const auto r = decimals ? std::to_chars(std::begin(text), std::end(text), v, std::chars_format::fixed, *decimals)
+                                : std::to_chars(std::begin(text), std::end(text), v);
+        return std::string(text, r.ptr);
     }
 
     // --- Checks ------------------------------------------------------------------------------
@@ -491,6 +630,10 @@ private:
     Outcome outcome_;
     Pending pending_;
     std::vector<bool> visibility_;
+    BitmapLibrary bitmaps_;
+    std::vector<TracedElement> traced_;  // the columns
+    std::vector<bool> tracing_;          // each column's trace line has run
+    bool stopped_ = false;
 };
 
 }  // namespace

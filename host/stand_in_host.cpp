@@ -183,25 +183,25 @@ Host::Drawing Host::drawing_of(const GaugeEntry& g) const {
 void Host::build_windows(const Layout& layout) {
     // The module holds one record per gauge: one gauge cannot be placed twice.
     std::vector<std::string> placed_at(gauges_.size());
-    auto place = [&](Window& w, const GaugeEntry& g, std::string where) {
+    auto place = [&](Window& w, const GaugeEntry& g, std::string where, const GaugePlacement* at = nullptr) {
         if (!placed_at[g.index].empty()) {
             throw std::runtime_error("gauge " + g.name + " is placed twice: " + placed_at[g.index] + " and " + where +
                                      " (the module has one instance of each gauge)");
         }
         placed_at[g.index] = std::move(where);
-        w.placements.push_back({&gauges_[g.index], false});
+        w.placements.push_back({&gauges_[g.index], false, at});
     };
     if (layout.kind == Layout::Kind::panel_config) {
         const std::string path = layout.config_path.empty() ? shipped_panel_config_path() : layout.config_path;
-        const PanelConfig config = load_panel_config(path);
-        for (const PanelWindow& pw : config.windows) {
+        panel_config_ = load_panel_config(path);
+        for (const PanelWindow& pw : panel_config_.windows) {
             Window w{.id = pw.id, .title = pw.title};
             for (const GaugePlacement& gp : pw.gauges) {
                 if (gp.module != "zentavio") continue;  // another module's gauge
                 const std::string where = path + ":" + std::to_string(gp.line);
                 const GaugeEntry* g = find_gauge(gp.gauge);
                 if (!g) throw std::runtime_error(where + ": unknown gauge " + quote_input(gp.gauge));
-                place(w, *g, where);
+                place(w, *g, where, &gp);
             }
             windows_.push_back(std::move(w));
         }
@@ -313,6 +313,25 @@ const Host::Placement* Host::live_placement(const std::string& name) const {
 }
 
 bool Host::is_live(const std::string& name) const { return live_placement(name) != nullptr; }
+
+std::vector<PanelWindowView> Host::panel_windows() const {
+    std::vector<PanelWindowView> views;
+    for (const Window& w : windows_) {
+        PanelWindowView v{w.id, w.title, w.open, {}};
+        for (const Placement& p : w.placements) {
+            PlacedGauge g{.gauge = p.gauge, .live = p.live};
+            if (p.where) {
+                g.x = p.where->x;
+                g.y = p.where->y;
+                g.width = p.where->width;
+                g.positioned = true;
+            }
+            v.gauges.push_back(g);
+        }
+        views.push_back(std::move(v));
+    }
+    return views;
+}
 
 void Host::create_gauge(const std::string& name) {
     gauge(name);

@@ -69,6 +69,24 @@ struct GaugeEntry {
     std::vector<ELEMENT_HEADER*> elements;  // depth-first from the root (root = 0)
 };
 
+// A gauge in a panel window, where the panel configuration places it (all/only layouts
+// place nothing: positioned is false).
+struct PlacedGauge {
+    const GaugeEntry* gauge = nullptr;
+    int x = 0;
+    int y = 0;
+    int width = 0;  // 0: the gauge's own width
+    bool positioned = false;
+    bool live = false;
+};
+
+struct PanelWindowView {
+    uint32_t id = 0;
+    std::string title;
+    bool open = false;
+    std::vector<PlacedGauge> gauges;  // in drawing order
+};
+
 class Host {
 public:
     explicit Host(Layout layout = Layout::shipped(), const std::string& module_path = default_module_path());
@@ -97,6 +115,8 @@ public:
     void kill_gauge(const std::string& name);
     void unload();  // every live gauge is killed
     bool is_live(const std::string& name) const;
+    // Every window the host knows, in file order, with its gauges where they sit.
+    std::vector<PanelWindowView> panel_windows() const;
 
     // --- What the gauges show ------------------------------------------------------------------
     ELEMENT_HEADER* element(const std::string& gauge, size_t k) const;  // null when out of range
@@ -161,6 +181,7 @@ private:
     struct Placement {
         GaugeEntry* gauge = nullptr;
         bool live = false;
+        const GaugePlacement* where = nullptr;  // in panel_config_; null for all/only
     };
     struct Window {
         uint32_t id = 0;
@@ -202,6 +223,7 @@ private:
     std::vector<GaugeEntry> gauges_;
     std::unordered_map<std::string, size_t> gauge_by_name_;
     std::vector<Window> windows_;
+    PanelConfig panel_config_;
     // What drawing keeps of every gauge's list, taken down once at load as the simulator
     // does when it installs a gauge: the elements that have values (needles, strings,
     // sliders, moving images, sprites), each with the place of its values, in drawing

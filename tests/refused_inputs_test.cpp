@@ -103,6 +103,10 @@ TEST_F(RefusedInputs, MalformedScenarioLinesSayWhatAndWhereWithExitTwo) {
         {"twice_in_cfg", "layout file twice.cfg\n", "twice.cfg:3 and "},
         {"twice_in_list", "layout only testgauge2k elec_mas_sw_tz testgauge2k\n",
          "gauge testgauge2k is placed twice: position 1 of the gauge list and position 3"},
+        {"snapshot_nowhere", "layout only testgauge2k\ncycles 1\nsnapshot no/such/folder/cockpit.svg\n",
+         "test.scn:3: cannot write the snapshot"},
+        {"trace_no_axis", "trace testgauge2k 2:x\n", "test.scn:1: testgauge2k 2:x: the element has no such value"},
+        {"trace_past_end", "cycles 1\ntrace commut_batt_tz 4\n", "test.scn:2: commut_batt_tz has no element 4 (it has 4)"},
     };
     for (const RefusedScenario& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +120,13 @@ TEST_F(RefusedInputs, EmptyThingsAreErrorsNotSilentSuccesses) {
     fs::create_directories(dir_ / "empty");
     expect_refused(sim("run " + dir_.string()), "is a directory, not a scenario file");
     expect_refused(sim("check " + (dir_ / "empty").string()), "no scenario files (*.scn) in this directory");
+}
+
+TEST_F(RefusedInputs, OutputFilesThatCannotBeWrittenAreErrors) {
+    const std::string scenario = write("short.scn", "layout only testgauge2k\ncycles 2\n");
+    const std::string nowhere = (dir_ / "no" / "such" / "folder").string();
+    expect_refused(sim("run " + scenario + " --csv " + nowhere + "/values.csv"), "cannot write " + nowhere);
+    expect_refused(sim("snapshot " + scenario + " " + nowhere + "/cockpit.svg"), "cannot write the snapshot");
 }
 
 TEST_F(RefusedInputs, ATruncatedModuleIsRefusedBeforeTheLoaderMapsIt) {

@@ -2,7 +2,11 @@
 // checks pass and fail.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <unistd.h>
 
 #include "host/scenario.h"
 #include "tests/error_cases.h"
@@ -79,8 +83,57 @@ TEST(ScenarioParser, MalformedLinesStopWithFileLineAndReason) {
         {"layout only\n", "at least one gauge"},
         {"mark now\n", "unexpected 'now'"},
         {"expect frobnicated 1\n", "unknown check"},
+        {"trace\n", "missing gauge"},
+        {"trace testgauge2k\n", "missing element number"},
+        {"trace testgauge2k 1 elec_mas_sw_tz\n", "missing element number"},
+        {"trace testgauge2k 2:z\n", "axis is"},
+        {"snapshot\n", "missing SVG file"},
+        {"snapshot \"\"\n", "the SVG file name is empty"},
+        {"snapshot a.svg lines\n", "unexpected 'lines'"},
     };
     testing::expect_refused<Error>(cases, [](const char* text) { parse_text(text); });
+}
+
+TEST(ScenarioTraces, OneCsvRowPerCycleWithEachTracedValueFromItsTraceLineOn) {
+    std::ostringstream csv;
+    run(parse_text("layout only elec_dcvolt_sel_tz testgauge2k\n"
+                   "set 40 2.5\n"
+                   "cycles 2\n"
+                   "trace elec_dcvolt_sel_tz 1 testgauge2k 2\n"
+                   "click elec_dcvolt_sel_tz 80 150   # one step up\n"
+                   "cycles 2\n"
+                   "trace elec_dcvolt_sel_tz 1   # again: still one column\n"
+                   "wait 0.06\n"),
+        {.csv = &csv});
+    EXPECT_EQ(csv.str(),
+              "time_s,cycle,elec_dcvolt_sel_tz 1,testgauge2k 2\n"
+              "0.0000,0,,\n"
+              "0.0556,1,,\n"
+              "0.1111,2,1,2.5\n"
+              "0.1667,3,1,2.5\n"
+              "0.2222,4,1,2.5\n");
+}
+
+TEST(ScenarioTraces, WithoutTraceLinesTheCsvStillHasARowPerCycle) {
+    std::ostringstream csv;
+    run(parse_text("layout only testgauge2k\ncycles 3\n"), {.csv = &csv});
+    EXPECT_EQ(csv.str(), "time_s,cycle\n0.0000,0\n0.0556,1\n0.1111,2\n");
+}
+
+TEST(ScenarioSnapshots, WriteTheOpenWindowsBesideTheScenario) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("zentavio-snapshot-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::istringstream in("layout only commut_batt_tz\ncycles 1\nsnapshot cockpit.svg areas\n");
+    std::ostringstream timeline;
+    run(parse(in, (dir / "test.scn").string()), {.timeline = &timeline});
+    std::ifstream file(dir / "cockpit.svg");
+    const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    fs::remove_all(dir);
+    EXPECT_EQ(svg.rfind("<svg ", 0), 0u);
+    EXPECT_NE(svg.find("data-gauge=\"commut_batt_tz\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos) << "areas outlines the click areas";
+    EXPECT_NE(timeline.str().find("snapshot " + (dir / "cockpit.svg").string()), std::string::npos);
 }
 
 TEST(ScenarioRunner, CountsPassedAndFailedChecksAndSaysWhatItSaw) {

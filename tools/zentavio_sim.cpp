@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <iostream>
 #include <string>
@@ -12,6 +13,9 @@
 
 #include "host/scenario.h"
 #include "host/stand_in_host.h"
+#if ZV_HAVE_SERVER
+#include "tools/cockpit_server.h"
+#endif
 
 namespace {
 
@@ -21,9 +25,22 @@ constexpr const char* usage = R"(zentavio-sim: the zentavio cockpit in the stand
 
 usage:
   zentavio-sim                       play the default scenario with its timeline
-  zentavio-sim run <file.scn> [--trace]
+  zentavio-sim run <file.scn> [--trace] [--csv <file.csv>]
                                      play a scenario and print its timeline
-                                     (--trace adds every call the module makes)
+                                     (--trace adds every call the module makes;
+                                     --csv writes one row per cycle: time_s, cycle
+                                     and the value of each traced element)
+  zentavio-sim snapshot <file.scn> <file.svg> [--areas]
+                                     play a scenario quietly and draw the open
+                                     windows at its end (--areas outlines the
+                                     click areas)
+  zentavio-sim serve [file.scn] [--port N] [--listen ADDR]
+                                     the cockpit live in a browser: plays the
+                                     scenario in real time, then runs on with the
+                                     aircraft model; click switches, open windows,
+                                     watch the timeline and the traces. Listens on
+                                     127.0.0.1 port 8018 unless told otherwise
+                                     (--port 0: any free port); Ctrl-C stops
   zentavio-sim check <file-or-dir>...
                                      play scenarios quietly, print the failed checks,
                                      end with "N passed, M failed" (scenarios)
@@ -51,6 +68,11 @@ simulator can deliver; counts, element numbers, seconds and tolerances must be f
   expect event <id> [value <v>] [count <n>]
   expect sound <name> played|looping|stopped|loaded|unloaded [count <n>]
   expect volume <name> <hundredths-of-dB>
+  snapshot <file.svg> [areas]  the open windows as SVG, now (the file relative to the
+                               scenario; areas outlines the click areas)
+  trace <gauge> <k>[:x|:y|:rot] [<gauge> <k>[:x|:y|:rot]]...
+                               from now on, the value element k returns, each cycle,
+                               as a column of run --csv and a strip chart in serve
 
 The stand-in aircraft (model on): switches, levers and fuel selectors follow the
 module's events; engines crank on their starters, light off with fuel and run. On its
@@ -75,16 +97,92 @@ int list_gauges() {
     return 0;
 }
 
-int play(const std::string& file, bool trace) {
+int play(const std::string& file, bool trace, const std::string& csv_file = {}) {
     try {
-        const scenario::Outcome outcome =
-            scenario::run(scenario::parse_file(file), {.timeline = &std::cout, .failures = nullptr, .trace = trace});
+        const scenario::Scenario s = scenario::parse_file(file);
+        std::ofstream csv;
+        if (!csv_file.empty()) {
+            csv.open(csv_file);
+            if (!csv) throw std::runtime_error("cannot write " + csv_file);
+        }
+        const scenario::Outcome outcome = scenario::run(
+            s, {.timeline = &std::cout, .failures = nullptr, .trace = trace, .csv = csv_file.empty() ? nullptr : &csv});
+        if (csv.is_open()) {
+            csv.close();
+            if (!csv) throw std::runtime_error("cannot write " + csv_file);
+        }
         return outcome.checks_failed == 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << e.what() << "\n";
         return 2;
     }
+}
+
+// The scenario played quietly, then the snapshot line run after its last line.
+int snapshot(const std::string& file, const std::string& svg, bool areas) {
+    try {
+        scenario::Scenario s = scenario::parse_file(file);
+        const std::string absolute = std::filesystem::absolute(svg).string();
+        s.commands.push_back({.line = 0, .source = "snapshot " + absolute, .verb = scenario::Verb::snapshot,
+                              .path = absolute, .outline_click_areas = areas});
+        const scenario::Outcome outcome = scenario::run(s, {.timeline = nullptr, .failures = &std::cout});
+        return outcome.checks_failed == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 2;
+    }
+}
+
+int play_command(const std::vector<std::string>& args) {
+    std::string file, csv;
+    bool trace = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--trace") {
+            trace = true;
+        } else if (args[i] == "--csv" && i + 1 < args.size()) {
+            csv = args[++i];
+        } else if (file.empty() && args[i].rfind("--", 0) != 0) {
+            file = args[i];
+        } else {
+            std::cerr << usage;
+            return 2;
+        }
+    }
+    if (file.empty()) {
+        std::cerr << usage;
+        return 2;
+    }
+    return play(file, trace, csv);
+}
+
+int serve_command(const std::vector<std::string>& args) {
+#if ZV_HAVE_SERVER
+    zentavio::tools::ServeOptions options;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--port" && i + 1 < args.size()) {
+            const std::string& p = args[++i];
+            const bool digits = !p.empty() && p.size() <= 5 && p.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || std::stoi(p) > 65535) {
+                std::cerr << "zentavio-sim: --port takes a port number from 0 to 65535\n";
+                return 2;
+            }
+            options.port = std::stoi(p);
+        } else if (args[i] == "--listen" && i + 1 < args.size()) {
+            options.listen = args[++i];
+        } else if (options.scenario.empty() && args[i].rfind("--", 0) != 0) {
+            options.scenario = args[i];
+        } else {
+            std::cerr << usage;
+            return 2;
+        }
+    }
+    return zentavio::tools::serve(options);
+#else
+    (void)args;
+    std::cerr << "zentavio-sim: this build has no live view (it needs libcpp-httplib-dev and nlohmann-json3-dev)\n";
+    return 2;
+#endif
 }
 
 std::vector<std::string> scenario_files(const std::vector<std::string>& paths) {
@@ -149,10 +247,11 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (command == "gauges" && args.size() == 1) return list_gauges();
-        if (command == "run" && (args.size() == 2 || (args.size() == 3 && args[2] == "--trace"))) {
-            return play(args[1], args.size() == 3);
+        if (command == "run") return play_command(args);
+        if (command == "snapshot" && (args.size() == 3 || (args.size() == 4 && args[3] == "--areas"))) {
+            return snapshot(args[1], args[2], args.size() == 4);
         }
-        if (command == "run" && args.size() == 3 && args[1] == "--trace") return play(args[2], true);
+        if (command == "serve") return serve_command(args);
         if (command == "check" && args.size() >= 2) return check({args.begin() + 1, args.end()});
         std::cerr << usage;
         return 2;
