@@ -90,6 +90,7 @@ void AircraftModel::on_event(uint32_t id, uint32_t value) {
     if (id == 0x1021F || id == 0x10220) gear_moving_ = true;
     engine_instruments_.on_event(host_, id, value);
     hydraulics_.on_event(host_, id, value);
+    exits_.on_event(host_, id);
 }
 
 void AircraftModel::step(double seconds) {
@@ -100,6 +101,7 @@ void AircraftModel::step(double seconds) {
     fly_by_autopilot(autopilot_, host_, seconds);
     step_altitude(seconds);
     hydraulics_.step(host_, seconds);
+    exits_.end_cycle();
 }
 
 void AircraftModel::step_movements(double seconds) {

@@ -9,6 +9,7 @@
 #include "host/aircraft_model_autopilot.h"
 #include "host/aircraft_model_engine_instruments.h"
 #include "host/aircraft_model_engines.h"
+#include "host/aircraft_model_failures.h"
 #include "host/aircraft_model_hydraulics.h"
 
 namespace zentavio::host {
@@ -46,6 +47,7 @@ private:
     EngineInstrumentsModel engine_instruments_;
     SimulatedAutopilot autopilot_;
     HydraulicsModel hydraulics_;
+    ExitsModel exits_;
 };
 
 }  // namespace zentavio::host

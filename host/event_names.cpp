@@ -147,6 +147,10 @@ constexpr EventName event_names[] = {
     {0x10099, "rudder centre"},
     {0x10306, "wheel-brake failure switch-over"},
     {0x1004C, "ailerons centre"},
+    // failures and easy-start panel
+    {0x10355, "exit select"},
+    {0x10002, "exit select first"},
+    {0x101F5, "cold cockpit"},
 };
 
 }  // namespace

@@ -296,6 +296,10 @@ inline constexpr uint32_t spoilers_retract = 0x10211;
 inline constexpr uint32_t rudder_centre = 0x10099;
 inline constexpr uint32_t wheel_brake_failure_switch_over = 0x10306;
 inline constexpr uint32_t ailerons_centre = 0x1004C;
+// The failures panel and the load sequence.
+inline constexpr uint32_t exit_select = 0x10355;        // then exit_select_first: the open exit closes (host variable 868)
+inline constexpr uint32_t exit_select_first = 0x10002;
+inline constexpr uint32_t cold_cockpit = 0x101F5;       // value 125, sent while the load sequence sets a cold start
 }  // namespace event
 
 namespace window {
