@@ -146,7 +146,7 @@ void move_glideslope_pointer(AircraftState& s) {
 void update_lateral_deviation(AircraftState& s) {
     lookup(heading);
     const double needle = refresh(course_deviation);
-    if (!powered(s)) return;
+    if (!powered(s) || !std::isfinite(needle)) return;
     const bool reversed = s.pdi_pointer_mode == on_reciprocal || s.pdi_pointer_mode == slewing_to_reciprocal;
     s.pdi_lateral_deviation = reversed ? -needle : needle;
 }
