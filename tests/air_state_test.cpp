@@ -18,7 +18,7 @@ extern GAUGEHDR pressu_cabinxs_tz_gauge;
 
 namespace {
 
-constexpr uint8_t aircond_off = 0, aircond_on = 1;
+constexpr uint8_t aircond_off = 0;
 
 class AirStateTest : public testing::ModuleTest {
 protected:

@@ -11,10 +11,10 @@ struct PumpPoint {
 };
 namespace pump {
 constexpr PumpPoint aux_on{45, 5}, aux_off{45, 20}, aux_auto{45, 35};
-constexpr PumpPoint main_emergency_on{15, 50}, main_emergency_off{15, 65}, main_emergency_auto{15, 78};
+constexpr PumpPoint main_emergency_off{15, 65};
 constexpr PumpPoint main_on{15, 10}, main_off{15, 30};
 constexpr PumpPoint aux_emergency_on{45, 55}, aux_emergency_off{45, 75};
-constexpr size_t amber_bright = 21, amber_dim = 22, red_bright = 23, red_dim = 24;
+constexpr size_t amber_dim = 22, red_bright = 23, red_dim = 24;
 }  // namespace pump
 
 class FuelFeedTest : public CockpitTest {
