@@ -24,15 +24,15 @@ protected:
 };
 
 TEST_F(FailuresPanelStateTest, RandomFailuresDrawTheirFirstType56SecondsAfterActivationThenEvery1080) {
-    on(620, 745, 1000.0);   // RANDOM FAILURES
-    cycle(1000.0);          // active: the counter leaves 0 at 1000 s
+    on(620, 745, 1000.0);  // RANDOM FAILURES
+    cycle(1000.0);         // active: the counter leaves 0 at 1000 s
     EXPECT_EQ(state.random_counter, 1);
     double t = 1000.0;
     for (int i = 0; i < 3; ++i) cycle(t += 1.0 / 18);
     EXPECT_EQ(state.random_counter, 4);
     cycle(1055.99);
     EXPECT_EQ(state.random_failure_type, 0);
-    cycle(1056.0);          // counter 6: gen 2
+    cycle(1056.0);  // counter 6: gen 2
     EXPECT_EQ(state.random_failure_type, 6);
     EXPECT_EQ(state.gen2_failed, 1);
     for (int i = 0; i < 20; ++i) cycle(1057.0);
@@ -42,7 +42,7 @@ TEST_F(FailuresPanelStateTest, RandomFailuresDrawTheirFirstType56SecondsAfterAct
     cycle(1056.0 + 1080.0);
     EXPECT_NE(state.random_failure_type, 6);
     EXPECT_EQ(state.random_failure_type, state.random_counter);
-    click(failures_tz_gauge, 690, 745);       // OFF: counter back to 0, schedule disarmed
+    click(failures_tz_gauge, 690, 745);  // OFF: counter back to 0, schedule disarmed
     cycle(3000.0);
     EXPECT_EQ(state.random_counter, 0);
 }
@@ -50,7 +50,7 @@ TEST_F(FailuresPanelStateTest, RandomFailuresDrawTheirFirstType56SecondsAfterAct
 TEST_F(FailuresPanelStateTest, TheRandomScheduleRunsAcrossMidnight) {
     on(620, 745, 86380.0);
     cycle(86380.0);
-    cycle(35.0);            // 55 s later
+    cycle(35.0);  // 55 s later
     EXPECT_EQ(state.random_failure_type, 0);
     cycle(36.0);
     EXPECT_NE(state.random_failure_type, 0);
@@ -70,7 +70,7 @@ TEST_F(FailuresPanelStateTest, TheAutomaticStartOpensEachHpCockFrom20Percent) {
     cycle(0.0);
     EXPECT_EQ(state.hp_cock_open_2, 1);
     EXPECT_EQ(state.hp_cock_open_1, 1);
-    EXPECT_EQ(host.sent(0x102FD), 0u);  // no ground power: no starter
+    EXPECT_EQ(host.sent(0x102FD), 0u);          // no ground power: no starter
     EXPECT_EQ(state.opt_engines_autostart, 1);  // kept on
     EXPECT_EQ(state.master_switch_pos, 1);
 }
@@ -104,7 +104,7 @@ TEST_F(FailuresPanelStateTest, HydraulicAutoPutsTheServosOnRedWhileGreenFailIsSe
     EXPECT_EQ(state.servo_selector_pos, 2);
     EXPECT_EQ(state.red_pump_selector, 1);
     valid();
-    cycle(0.0);                           // active: hydr./air auto cancels itself
+    cycle(0.0);  // active: hydr./air auto cancels itself
     EXPECT_EQ(state.opt_hyd_air_auto, 0);
     EXPECT_EQ(state.hyd_green_loss_failure, 1);
     click(failures_tz_gauge, 840, 570);

@@ -31,7 +31,8 @@ bool engine_start_step(AircraftState& s) {
     const double n1 = refresh(turbine_1);
     const double n2 = refresh(turbine_2);
     if (n2 <= cranked_until_pct) crank(s, n2, event::engine_2_starter, s.hp_cock_open_2);
-    if (n1 <= cranked_until_pct && speed_2 > engine_2_turning_pct) crank(s, n1, event::engine_1_starter, s.hp_cock_open_1);
+    if (n1 <= cranked_until_pct && speed_2 > engine_2_turning_pct)
+        crank(s, n1, event::engine_1_starter, s.hp_cock_open_1);
     return speed_1 >= running_from_pct && speed_2 >= running_from_pct;
 }
 

@@ -55,9 +55,9 @@ MODULE_VAR exit_open = sim_var(var::exit_open);
 MODULE_VAR flap_angle = sim_var(var::flap_angle_deg);
 
 constexpr Option options[] = {
-    &S::opt_easy_start,       &S::opt_cold_start,        &S::opt_engine_1_fail,   &S::opt_engine_1_fire,
-    &S::opt_engine_2_fail,    &S::opt_gen_1_fail,        &S::opt_gen_2_fail,      &S::opt_green_fail,
-    &S::opt_typical_events_1, &S::opt_typical_events_2,  &S::opt_random_failures, &S::opt_cancel_all,
+    &S::opt_easy_start,        &S::opt_cold_start,       &S::opt_engine_1_fail,   &S::opt_engine_1_fire,
+    &S::opt_engine_2_fail,     &S::opt_gen_1_fail,       &S::opt_gen_2_fail,      &S::opt_green_fail,
+    &S::opt_typical_events_1,  &S::opt_typical_events_2, &S::opt_random_failures, &S::opt_cancel_all,
     &S::opt_engines_autostart, &S::opt_elec_auto,        &S::opt_hyd_air_auto,
 };
 
@@ -69,12 +69,12 @@ struct TimedFailure {
     uint32_t S::*armed_at;
 };
 
-constexpr TimedFailure engine_1_fail{&S::opt_engine_1_fail, &S::set_engine_1_fail_min, &S::left_engine_1_fail_min,
-                                     &S::armed_at_engine_1_fail};
-constexpr TimedFailure engine_1_fire{&S::opt_engine_1_fire, &S::set_engine_1_fire_min, &S::left_engine_1_fire_min,
-                                     &S::armed_at_engine_1_fire};
-constexpr TimedFailure engine_2_fail{&S::opt_engine_2_fail, &S::set_engine_2_fail_min, &S::left_engine_2_fail_min,
-                                     &S::armed_at_engine_2_fail};
+constexpr TimedFailure engine_1_fail{&S::opt_engine_1_fail, &S::set_engine_1_fail_min,
+                                     &S::left_engine_1_fail_min, &S::armed_at_engine_1_fail};
+constexpr TimedFailure engine_1_fire{&S::opt_engine_1_fire, &S::set_engine_1_fire_min,
+                                     &S::left_engine_1_fire_min, &S::armed_at_engine_1_fire};
+constexpr TimedFailure engine_2_fail{&S::opt_engine_2_fail, &S::set_engine_2_fail_min,
+                                     &S::left_engine_2_fail_min, &S::armed_at_engine_2_fail};
 constexpr TimedFailure gen_1_fail{&S::opt_gen_1_fail, &S::set_gen_1_fail_min, &S::left_gen_1_fail_min,
                                   &S::armed_at_gen_1_fail};
 constexpr TimedFailure gen_2_fail{&S::opt_gen_2_fail, &S::set_gen_2_fail_min, &S::left_gen_2_fail_min,
@@ -301,6 +301,7 @@ void trigger_failures(S& s, const Inputs& in) {
     }
 }
 
+// clang-format off
 void apply_random_failure(S& s) {
     switch (s.random_failure_type) {
         case 1: fail_engine(engine_1_failure, event::engine_1_failure_toggle); break;
@@ -315,6 +316,7 @@ void apply_random_failure(S& s) {
         default: break;
     }
 }
+// clang-format on
 
 // The counter runs 1..9 a cycle at a time; the failure type is its value on the cycle a
 // selection falls due. The schedule starts when the counter leaves 0.
@@ -411,14 +413,16 @@ constexpr uint32_t held = MOUSE_LEFTSINGLE | MOUSE_DOWN_REPEAT;
 
 template <Setting Value>
 constexpr std::array<AreaSpec, 2> minus_plus(PIXPOINT at) {
-    return {area({at.x, at.y, button_width, button_height}, CURSOR_DOWNARROW, held, [] { lower(state.*Value); }),
-            area({at.x + button_width, at.y, button_width, button_height}, CURSOR_UPARROW, held,
-                 [] { raise(state.*Value); })};
+    return {
+        area({at.x, at.y, button_width, button_height}, CURSOR_DOWNARROW, held, [] { lower(state.*Value); }),
+        area({at.x + button_width, at.y, button_width, button_height}, CURSOR_UPARROW, held,
+             [] { raise(state.*Value); })};
 }
 
 template <Option Value>
 constexpr std::array<AreaSpec, 2> on_off(PIXPOINT at) {
-    return {area({at.x, at.y, button_width, button_height}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { switch_on(state.*Value); }),
+    return {area({at.x, at.y, button_width, button_height}, CURSOR_HAND, MOUSE_LEFTSINGLE,
+                 [] { switch_on(state.*Value); }),
             area({at.x + button_width, at.y, button_width, button_height}, CURSOR_HAND, MOUSE_LEFTSINGLE,
                  [] { state.*Value = off; })};
 }

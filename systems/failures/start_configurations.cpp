@@ -21,7 +21,7 @@ constexpr int8_t when_running = -3;  // 1 once both engines run
 constexpr size_t configurations = 5;
 
 struct ConfigurationRow {
-    std::array<Switch, 4> switches;  // unused places null
+    std::array<Switch, 4> switches;             // unused places null
     std::array<int8_t, configurations> values;  // easy, autostart, elec auto, cold, load-sequence cold
 };
 
