@@ -93,6 +93,7 @@ void AircraftModel::on_event(uint32_t id, uint32_t value) {
     engine_instruments_.on_event(host_, id, value);
     hydraulics_.on_event(host_, id, value);
     apply_air_data_event(host_, id, value);
+    exits_.on_event(host_, id);
 }
 
 void AircraftModel::step(double seconds) {
@@ -106,6 +107,7 @@ void AircraftModel::step(double seconds) {
     hydraulics_.flaps_held = controls_.hydraulic_failure;
     hydraulics_.step(host_, seconds);
     answer_air_data(host_);
+    exits_.end_cycle();
 }
 
 void AircraftModel::step_movements(double seconds) {

@@ -11,6 +11,7 @@
 #include "host/aircraft_model_controls.h"
 #include "host/aircraft_model_engine_instruments.h"
 #include "host/aircraft_model_engines.h"
+#include "host/aircraft_model_failures.h"
 #include "host/aircraft_model_hydraulics.h"
 
 namespace zentavio::host {
@@ -49,6 +50,7 @@ private:
     SimulatedAutopilot autopilot_;
     HydraulicsModel hydraulics_;
     ControlsModel controls_;
+    ExitsModel exits_;
 };
 
 }  // namespace zentavio::host

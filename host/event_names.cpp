@@ -168,6 +168,10 @@ constexpr EventName event_names[] = {
     {0x1007A, "clock hour forward"},
     {0x1007B, "clock minute back"},
     {0x1007C, "clock minute forward"},
+    // failures and easy-start panel
+    {0x10355, "exit select"},
+    {0x10002, "exit select first"},
+    {0x101F5, "cold cockpit"},
 };
 
 }  // namespace

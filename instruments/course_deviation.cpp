@@ -146,7 +146,7 @@ void move_glideslope_pointer(AircraftState& s) {
 void update_lateral_deviation(AircraftState& s) {
     lookup(heading);
     const double needle = refresh(course_deviation);
-    if (!powered(s)) return;
+    if (!powered(s) || !std::isfinite(needle)) return;
     const bool reversed = s.pdi_pointer_mode == on_reciprocal || s.pdi_pointer_mode == slewing_to_reciprocal;
     s.pdi_lateral_deviation = reversed ? -needle : needle;
 }
@@ -154,6 +154,7 @@ void update_lateral_deviation(AircraftState& s) {
 void update_digits(AircraftState& s) {
     if (!gyro_powered(s)) return;
     const double c = refresh(course);
+    if (!(c >= 0.0 && c <= 360.0)) return;  // a course that is no bearing leaves the drums where they are
     s.pdi_digit_hundreds = to_integer<uint32_t>(c / 100.0);
     s.pdi_digit_tens = to_integer<uint32_t>((c - 100.0 * s.pdi_digit_hundreds) / 10.0);
     s.pdi_digit_units = c - (100.0 * s.pdi_digit_hundreds + 10.0 * s.pdi_digit_tens);

@@ -96,7 +96,9 @@ void turn_card(AircraftState& s, const Rmi& rmi, double heading_read) {
 // receiver cannot give a bearing parks there.
 constexpr double parked = 0.0;
 
+// A bearing that is not a finite number gives none: the needle parks.
 constexpr double needle_angle(double bearing_deg) {
+    if (!(bearing_deg > -1e9 && bearing_deg < 1e9)) return parked;
     return bearing_deg >= 90.0 ? bearing_deg - 90.0 : bearing_deg + 270.0;
 }
 

@@ -37,13 +37,26 @@ void show_day_or_night(GAUGEHDR& gauge, int day_first, int night_first, int imag
 
 bool is_hidden(const ELEMENT_HEADER& e) { return (e.image_flags & IMAGE_HIDDEN) != 0; }
 
-double write_text(ELEMENT_HEADER& string_element, const char* format, double value) {
-    if (string_element.element_type != ELEMENT_KIND_STRING) return value;
+namespace {
+
+template <class Value>
+double format_into(ELEMENT_HEADER& string_element, const char* format, Value value) {
+    if (string_element.element_type != ELEMENT_KIND_STRING) return static_cast<double>(value);
     auto& s = reinterpret_cast<ELEMENT_STRING&>(string_element);
     if (s.string && s.string_capacity > 0) {
         std::snprintf(s.string, s.string_capacity, format, value);
     }
-    return value;
+    return static_cast<double>(value);
+}
+
+}  // namespace
+
+double write_text(ELEMENT_HEADER& string_element, const char* format, double value) {
+    return format_into(string_element, format, value);
+}
+
+double write_text(ELEMENT_HEADER& string_element, const char* format, int32_t value) {
+    return format_into(string_element, format, value);
 }
 
 }  // namespace zentavio

@@ -43,4 +43,7 @@ bool is_hidden(const ELEMENT_HEADER& element);
 // string element's text, truncated to its buffer. Returns `value`.
 double write_text(ELEMENT_HEADER& string_element, const char* format, double value);
 
+// The same with a printf format holding one int conversion ("%3d").
+double write_text(ELEMENT_HEADER& string_element, const char* format, int32_t value);
+
 }  // namespace zentavio

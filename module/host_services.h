@@ -352,6 +352,10 @@ inline constexpr uint32_t clock_minute_forward = 0x1007C;
 inline constexpr uint32_t gear_up = 0x1021F;
 inline constexpr uint32_t parking_brake_toggle = 0x100D8;         // host variable 323
 inline constexpr uint32_t sim_hydraulic_failure_toggle = 0x10305;  // host variable 824 falls while failed
+// The failures panel and the load sequence.
+inline constexpr uint32_t exit_select = 0x10355;        // then exit_select_first: the open exit closes (host variable 868)
+inline constexpr uint32_t exit_select_first = 0x10002;
+inline constexpr uint32_t cold_cockpit = 0x101F5;       // value 125, sent while the load sequence sets a cold start
 }  // namespace event
 
 namespace window {

@@ -796,8 +796,58 @@ struct AircraftState {
     uint8_t hyd_green_loss_failure = 0;
     uint8_t hyd_pump_green_1_failed = 0;
     uint8_t hyd_pump_green_2_failed = 0;
-    uint8_t load_sequence_step = 0;
+    uint8_t load_sequence_step = 0;  // 0 before the sequence, 1..10 running, 11 done
+    // Options: 0 off, 2 selected (not validated yet), 1 active.
+    uint8_t opt_easy_start = 0;
+    uint8_t opt_cold_start = 0;
     uint8_t opt_engine_1_fail = 0;
+    uint8_t opt_engine_1_fire = 0;
+    uint8_t opt_engine_2_fail = 0;
+    uint8_t opt_gen_1_fail = 0;
+    uint8_t opt_gen_2_fail = 0;
+    uint8_t opt_green_fail = 0;
+    uint8_t opt_typical_events_1 = 0;
+    uint8_t opt_typical_events_2 = 0;
+    uint8_t opt_random_failures = 0;
+    uint8_t opt_cancel_all = 0;
+    uint8_t opt_engines_autostart = 0;
+    uint8_t opt_elec_auto = 0;
+    uint8_t opt_hyd_air_auto = 0;
+    // Delays in minutes and airspeed thresholds in knots.
+    uint8_t set_engine_1_fail_min = 0;
+    uint8_t set_engine_1_fail_kt = 0;
+    uint8_t set_engine_1_fire_min = 0;
+    uint8_t set_engine_1_fire_kt = 0;
+    uint8_t set_engine_2_fail_min = 0;
+    uint8_t set_engine_2_fail_kt = 0;
+    uint8_t set_gen_1_fail_min = 0;
+    uint8_t set_gen_2_fail_min = 0;
+    uint8_t set_green_fail_min = 0;
+    // Minutes shown for the timed options.
+    uint8_t left_engine_1_fail_min = 0;
+    uint8_t left_engine_1_fire_min = 0;
+    uint8_t left_engine_2_fail_min = 0;
+    uint8_t left_gen_1_fail_min = 0;
+    uint8_t left_gen_2_fail_min = 0;
+    uint8_t left_green_fail_min = 0;
+    // Time of day, whole seconds, at which each timed option was validated.
+    uint32_t armed_at_engine_1_fail = 0;
+    uint32_t armed_at_engine_1_fire = 0;
+    uint32_t armed_at_engine_2_fail = 0;
+    uint32_t armed_at_gen_1_fail = 0;
+    uint32_t armed_at_gen_2_fail = 0;
+    uint32_t armed_at_green_fail = 0;
+    uint8_t validation_pending = 0;  // 2 while something waits for VALID
+    uint8_t options_sum = 0;
+    uint8_t options_sum_validated = 0;
+    // Random failures: the type drawn is the counter's phase on the cycle a selection
+    // falls due; the first one 56 s after the option turns active, then every 1080 s.
+    uint8_t random_counter = 0;        // 1..9 while active, 0 otherwise
+    uint8_t random_failure_type = 0;   // 0 none, 1..9
+    uint8_t random_phase = 0;          // flips at every selection
+    uint32_t random_schedule_from_s = 0;  // time of day, whole seconds, of activation or the last selection
+    uint16_t random_next_delay_s = 56;    // seconds from then to the next selection
+    uint8_t typical_2_fire_done = 0;
 };
 
 // The one instance.

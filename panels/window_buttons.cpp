@@ -8,6 +8,7 @@
 #include "module/state.h"
 #include "panels/panel_windows.h"
 #include "sound/sound_bank.h"
+#include "systems/failures/start_configurations.h"
 #include "systems/hydraulic/hydraulic_loss_effects.h"
 
 namespace zentavio {
@@ -108,7 +109,8 @@ ZV_GAUGE(toggle_pan_up3,       window_button(85,  112,   {0, 0, 85, 70},  [] { t
 ZV_GAUGE(toggle_pan_up32,      window_button(70,  352,   {0, 0, 70, 70},  [] { toggle_window_directly(window::upper3); },              "close Upper3 panel"));
 ZV_GAUGE(toggle_pan_ped2,      window_button(78,  320,   {0, 0, 78, 126}, [] { toggle_window_directly(window::pedestal); },            "close pedestal"));
 ZV_GAUGE(toggle_pan_pressu,    window_button(70,  22400, {0, 0, 70, 70},  [] { toggle_window_directly(window::cabin_pressure); },      "display/hide cabin press panel"));
-ZV_GAUGE(toggle_pan_fail,      window_button(70,  27008, {0, 0, 70, 56},  [] { toggle_window(window::failures); },                     "display/hide failures & easy start panel"));
+ZV_GAUGE(toggle_pan_fail,      window_button(70,  27008, {0, 0, 70, 56},  [] { toggle_window(window::failures); },                     "display/hide failures & easy start panel",
+                                             on_pre_update([](GAUGEHDR& g) { show_when_buttons_visible(g); step_load_sequence(state); })));
 // clang-format on
 
 }  // namespace zentavio

@@ -334,6 +334,20 @@ TEST_F(AircraftModelTest, ThrottleAndFailureEventsOfTheFireProtection) {
     EXPECT_NEAR(host().var(607), 1.0, 1e-9);  // the running clock
 }
 
+TEST_F(AircraftModelTest, TheExitSelectionThenItsFirstExitClosesTheOpenExit) {
+    host().set_var(868, 1.0);
+    send(0x10002);  // no selection: nothing
+    send(0x101F5, 125);  // recorded only
+    EXPECT_EQ(host().var(868), 1.0);
+    send(0x10355);
+    host().cycles(1);  // a selection lasts one cycle
+    send(0x10002);
+    EXPECT_EQ(host().var(868), 1.0);
+    send(0x10355);
+    send(0x10002);
+    EXPECT_EQ(host().var(868), 0.0);
+}
+
 TEST_F(AircraftModelTest, AutopilotEventsSwitchModesAndSetAxesAndTheNav1Course) {
     const std::tuple<uint32_t, uint32_t, double> effects[] = {
         {0x10100, 103, 1.0}, {0x10111, 104, 1.0}, {0x1010F, 106, 1.0}, {0x10113, 105, 1.0}, {0x100BE, 108, 1.0},

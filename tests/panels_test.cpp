@@ -14,6 +14,15 @@ public:
     void SetUp() override {
         load(Layout::shipped());
         host().set_var(var::on_ground, 1.0);
+        let_the_load_sequence_end();
+    }
+    // Without a loading panel the load sequence assumes a cold start after thirteen cycles,
+    // sets the cockpit over eight and closes its windows on the next, all but the electrical
+    // panel, closed here so that every test starts with the panels closed.
+    void let_the_load_sequence_end() {
+        host().cycles(22);
+        host().close_window(window::electrical);
+        host().mark();
     }
     void show_buttons() { host().click("decal_trimpa_tz", 60, 10); }
     size_t toggles(uint32_t window) { return host().events_since_mark(event::window_toggle, window); }

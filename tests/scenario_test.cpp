@@ -211,9 +211,9 @@ TEST(ScenarioRunner, LinesThatCannotRunStopTheScenario) {
 
 TEST(ScenarioRunner, LayoutsDecideWhatIsLive) {
     EXPECT_EQ(play("layout only testgauge2k elec_mas_sw_tz\nexpect window 10080 closed\n").outcome.checks_failed, 0u);
-    const Played shipped = play("cycles 1\nexpect window 10080 closed\nopen 10080\nexpect window 10080 open\n");
+    const Played shipped = play("cycles 1\nexpect window 10510 closed\nopen 10510\nexpect window 10510 open\n");
     EXPECT_EQ(shipped.outcome.checks_failed, 0u);
-    EXPECT_NE(shipped.timeline.find("window 10080 (Electrical panel) opened"), std::string::npos);
+    EXPECT_NE(shipped.timeline.find("window 10510 (Overview) opened"), std::string::npos);
 }
 
 }  // namespace

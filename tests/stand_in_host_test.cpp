@@ -43,30 +43,30 @@ TEST_F(StandInHostTest, OpeningAndClosingAWindowCreatesAndKillsItsGauges) {
 }
 
 TEST_F(StandInHostTest, WindowRequestsTakeEffectAtTheEndOfTheCycle) {
-    load(Layout::shipped());
-    host().trigger_key_event(event::window_open, window::pedestal);
-    host().panel_window_toggle(window::clock);
-    host().trigger_key_event(event::window_toggle, window::clock);
-    EXPECT_FALSE(host().window_open(window::pedestal));
+    load(Layout::shipped());  // windows the load sequence leaves alone in its first cycles
+    host().trigger_key_event(event::window_open, window::overview);
+    host().panel_window_toggle(window::gear_indicator);
+    host().trigger_key_event(event::window_toggle, window::gear_indicator);
+    EXPECT_FALSE(host().window_open(window::overview));
     host().cycles(1);
-    EXPECT_TRUE(host().window_open(window::pedestal));
-    EXPECT_FALSE(host().window_open(window::clock));  // toggled twice
-    EXPECT_EQ(count(Kind::window_opened, "Clock"), 1u);
-    EXPECT_EQ(count(Kind::window_closed, "Clock"), 1u);
-    host().trigger_key_event(event::window_close, window::pedestal);
+    EXPECT_TRUE(host().window_open(window::overview));
+    EXPECT_FALSE(host().window_open(window::gear_indicator));  // toggled twice
+    EXPECT_EQ(count(Kind::window_opened, "Gear indicator"), 1u);
+    EXPECT_EQ(count(Kind::window_closed, "Gear indicator"), 1u);
+    host().trigger_key_event(event::window_close, window::overview);
     host().cycles(1);
-    EXPECT_FALSE(host().window_open(window::pedestal));
+    EXPECT_FALSE(host().window_open(window::overview));
 }
 
 TEST_F(StandInHostTest, AllLayoutTracksWindowsButCreatesNoGauges) {
     load(Layout::every_gauge());
     EXPECT_TRUE(host().is_live("elec_mas_sw_tz"));
-    host().panel_window_toggle(window::electrical);
+    host().panel_window_toggle(window::overview);
     host().cycles(1);
-    EXPECT_TRUE(host().window_open(window::electrical));
-    host().panel_window_toggle(window::electrical);
+    EXPECT_TRUE(host().window_open(window::overview));
+    host().panel_window_toggle(window::overview);
     host().cycles(1);
-    EXPECT_FALSE(host().window_open(window::electrical));
+    EXPECT_FALSE(host().window_open(window::overview));
     EXPECT_TRUE(host().is_live("elec_mas_sw_tz"));
     host().kill_gauge("elec_mas_sw_tz");
     EXPECT_FALSE(host().is_live("elec_mas_sw_tz"));

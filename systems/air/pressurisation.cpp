@@ -128,6 +128,7 @@ double differential_per_foot(double aircraft_altitude_ft) {
 void step_differential(AircraftState& s) {
     const double h = refresh(altitude);
     const double p = is_on(s.dc_bus_powered) ? (h - s.cabin_altitude_ft) * differential_per_foot(h) : 0.0;
+    if (!std::isfinite(p)) return;  // an altitude that is no number leaves the needle where it was
     s.cabin_diff_psi = to_f32(p);
     s.cabin_diff_needle = p < 0.0 ? 0 : to_integer<int32_t>(1000.0 * p);
 }

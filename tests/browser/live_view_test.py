@@ -2,10 +2,11 @@
 """The live view in a real (headless) browser.
 
 Starts `zentavio-sim serve --port 0` (any free port, read back from its first line),
-opens the page in headless Chromium, opens the TADG and battery window and the
-electrical panel from the window list, turns the battery switch to its centre and back
-up by clicking its areas in the picture, and watches the battery-bus lamps go out and
-come back in the live SVG. Then a tooltip under the cursor, the timeline, and malformed
+opens the page in headless Chromium, lets the load sequence (no loading panel shown: a
+cold start) close the windows it opened, opens the TADG and battery window and the
+electrical panel from the window list, puts the master selector on the batteries, turns
+the battery switch to its centre and back up by clicking its areas in the picture, and
+watches the battery-bus lamps go out and come back in the live SVG. Then a tooltip under the cursor, the timeline, and malformed
 requests, which get an error status while the server goes on serving. The server is
 always stopped (Ctrl-C, as a user would) and the browser always closed.
 
@@ -31,6 +32,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.support.ui import WebDriverWait
 
+LOAD_SEQUENCE_CYCLES = 40  # the countdown to a cold start, the settings, the closing
 TADG_AND_BATTERY = 10100
 ELECTRICAL_PANEL = 10080
 BATTERY_BUS_LAMPS = ["7", "8", "10", "11", "12"]  # elec_bus_bat_tz, lit on the battery
@@ -112,10 +114,16 @@ def lamps_lit(driver):
             if drawn(driver, '.gauge[data-gauge="elec_bus_bat_tz"] [data-element="%s"]' % k)]
 
 
+def cycle_shown(driver):
+    text = driver.execute_script("return document.getElementById('clock').textContent;")
+    found = re.match(r"cycle (\d+)", text or "")
+    return int(found.group(1)) if found else -1
+
+
 def open_window(driver, window):
     box = '#windows input[data-window="%d"]' % window
     wait_for(driver, "the window list", lambda d: d.execute_script("return document.querySelector(arguments[0]) !== null;", box))
-    driver.execute_script("document.querySelector(arguments[0]).click();", box)
+    driver.execute_script("const b = document.querySelector(arguments[0]); if (!b.checked) b.click();", box)
     wait_for(driver, "window %d" % window, lambda d: drawn(d, '.window[data-window="%d"]' % window))
 
 
@@ -138,8 +146,12 @@ def raw_status(port, request):
 def check_live_view(driver, port):
     driver.get("http://127.0.0.1:%d/" % port)
     wait_for(driver, "the first picture", lambda d: drawn(d, '.window[data-window="0"]'))
+    wait_for(driver, "the load sequence to end", lambda d: cycle_shown(d) > LOAD_SEQUENCE_CYCLES)
     open_window(driver, TADG_AND_BATTERY)
     open_window(driver, ELECTRICAL_PANEL)
+    # Cold and dark: the master selector's right area (RESEAU BORD) puts the batteries on.
+    wait_for(driver, "a cold cockpit", lambda d: lamps_lit(d) == [])
+    click_area(driver, "elec_mas_sw_tz", 3)
     wait_for(driver, "the battery-bus lamps on the battery", lambda d: lamps_lit(d) == BATTERY_BUS_LAMPS)
 
     # The switch's centre area (17, 125, 78, 88): the battery bus loses the battery.
