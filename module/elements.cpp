@@ -4,13 +4,45 @@
 
 namespace zentavio {
 
-ELEMENT_HEADER* element(GAUGEHDR& gauge, int k) {
-    if (!gauge.elements_list || k < 0) return nullptr;
-    ELEMENT_HEADER* e = *gauge.elements_list;
-    for (int i = 0; e && i < k; ++i) {
+namespace {
+
+ELEMENT_HEADER* follow_first_children(ELEMENT_HEADER* e, int steps) {
+    for (int i = 0; e && i < steps; ++i) {
         e = e->next_element ? e->next_element[0] : nullptr;
     }
     return e;
+}
+
+ChainIndex* in_use = nullptr;  // the running gauge callback's
+
+}  // namespace
+
+ELEMENT_HEADER* ChainIndex::reach(ELEMENT_HEADER* root, int k) {
+    if (root != root_) {
+        if (root_) return follow_first_children(root, k);  // another gauge's chain
+        root_ = root;
+        reached_[0] = root;
+        last_ = 0;
+    }
+    if (k <= last_) return reached_[k];
+    if (k >= capacity) return follow_first_children(reached_[last_], k - last_);
+    while (last_ < k) {
+        ELEMENT_HEADER* next = follow_first_children(reached_[last_], 1);
+        if (!next) return nullptr;
+        reached_[++last_] = next;
+    }
+    return reached_[k];
+}
+
+ChainIndexInUse::ChainIndexInUse(ChainIndex& index) : outer_(in_use) { in_use = &index; }
+
+ChainIndexInUse::~ChainIndexInUse() { in_use = outer_; }
+
+ELEMENT_HEADER* element(GAUGEHDR& gauge, int k) {
+    if (!gauge.elements_list || k < 0) return nullptr;
+    ELEMENT_HEADER* root = *gauge.elements_list;
+    if (!root) return nullptr;
+    return in_use ? in_use->reach(root, k) : follow_first_children(root, k);
 }
 
 void set_shown(GAUGEHDR& gauge, int k, bool shown) {

@@ -13,6 +13,37 @@ namespace zentavio {
 // (the root is element 0). Null when the chain is shorter.
 ELEMENT_HEADER* element(GAUGEHDR& gauge, int k);
 
+// The elements of one gauge's chain by index, remembered as walks reach them. Every gauge
+// callback keeps one for as long as the module is loaded: the chains are linked when the
+// module loads and never change afterwards, so the callback walks to each element once
+// instead of on every cycle. The index belongs to the first chain it is asked about;
+// another chain is walked as usual.
+class ChainIndex {
+public:
+    constexpr ChainIndex() = default;
+
+    // Element k of the chain below `root` (not null); null when the chain is shorter.
+    ELEMENT_HEADER* reach(ELEMENT_HEADER* root, int k);
+
+private:
+    static constexpr int capacity = 40;  // the longest chain has 35 elements with its root
+    const ELEMENT_HEADER* root_ = nullptr;
+    int last_ = 0;  // reached_[0..last_] are elements 0..last_ of root_'s chain
+    ELEMENT_HEADER* reached_[capacity] = {};
+};
+
+// While one lives (a gauge callback runs), element() asks `index` first.
+class ChainIndexInUse {
+public:
+    explicit ChainIndexInUse(ChainIndex& index);
+    ~ChainIndexInUse();
+    ChainIndexInUse(const ChainIndexInUse&) = delete;
+    ChainIndexInUse& operator=(const ChainIndexInUse&) = delete;
+
+private:
+    ChainIndex* outer_;
+};
+
 // Show clears the hidden bit of element k's image flags; hide sets it.
 void show(GAUGEHDR& gauge, int k);
 void hide(GAUGEHDR& gauge, int k);

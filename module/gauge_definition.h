@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "module/elements.h"
 #include "module/gauges.h"
 
 namespace zentavio {
@@ -62,12 +63,18 @@ int32_t ZV_CALL mouse_adapter(PIXPOINT* point, uint32_t flags) {
 
 template <Stateless F>
 void ZV_CALL pre_update_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t) {
-    if (service == PANEL_SERVICE_PRE_UPDATE && gauge) F{}(*gauge);
+    if (service != PANEL_SERVICE_PRE_UPDATE || !gauge) return;
+    static constinit ChainIndex elements;
+    const ChainIndexInUse in_use(elements);
+    F{}(*gauge);
 }
 
 template <Stateless F>
 void ZV_CALL service_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t extra) {
-    if (gauge) F{}(*gauge, service, extra);
+    if (!gauge) return;
+    static constinit ChainIndex elements;
+    const ChainIndexInUse in_use(elements);
+    F{}(*gauge, service, extra);
 }
 
 inline void ZV_CALL ignore_services(GAUGEHDR*, int32_t, uintptr_t) {}

@@ -1,6 +1,8 @@
 // The definition helpers and the show/hide of element k, on a small gauge of their own.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "module/elements.h"
 #include "module/gauge_definition.h"
 
@@ -23,6 +25,22 @@ ZV_GAUGE(fixture_gauge, {.width_mm = 50, .callback = does_nothing, .tooltip = "a
              area({0, 0, 10, 10}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { ++clicks; }),
              area({10, 0, 10, 10}, CURSOR_UPARROW, MOUSE_MOVE, [](uint32_t flags) { last_flags = flags; }),
          }));
+
+// One callback for two gauges of different chain lengths: each shows its last image and
+// hides the others, walking its chain from the far end and past it.
+constexpr GAUGE_CALLBACK show_last_image = on_pre_update([](GAUGEHDR& g) {
+    for (int k = 4; k >= 1; --k) set_shown(g, k, element(g, k) && !element(g, k + 1));
+    show(g, 40);  // beyond every chain: nothing
+});
+
+ZV_GAUGE(three_images, {.width_mm = 10, .callback = show_last_image},
+         elements({background(200), icon(210, {0, 0}), icon(220, {0, 0}), icon(230, {0, 0}, transparent | hidden)}),
+         no_areas);
+
+ZV_GAUGE(four_images, {.width_mm = 10, .callback = show_last_image},
+         elements({background(300), icon(310, {0, 0}), icon(320, {0, 0}), icon(330, {0, 0}),
+                   icon(340, {0, 0}, transparent | hidden)}),
+         no_areas);
 
 namespace {
 
@@ -50,6 +68,27 @@ TEST(GaugeDefinition, ShowAndHideAreIdempotentAndTouchOnlyTheHiddenBit) {
     show_only(g, 1, 2, 1);
     EXPECT_TRUE(is_hidden(*element(g, 1)));
     EXPECT_FALSE(is_hidden(*element(g, 2)));
+}
+
+TEST(GaugeDefinition, CallbacksFindElementKOnEveryCycleInAnyOrderAndOnEveryChainTheyServe) {
+    GAUGEHDR* gauges[] = {&three_images_gauge, &four_images_gauge};
+    auto shown_images = [](GAUGEHDR& g) {
+        std::vector<int> shown;
+        for (int k = 1; element(g, k); ++k) {
+            if (!is_hidden(*element(g, k))) shown.push_back(k);
+        }
+        return shown;
+    };
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        for (GAUGEHDR* g : gauges) g->gauge_callback(g, PANEL_SERVICE_PRE_UPDATE, 0);
+        EXPECT_EQ(shown_images(three_images_gauge), std::vector<int>{3}) << "cycle " << cycle;
+        EXPECT_EQ(shown_images(four_images_gauge), std::vector<int>{4}) << "cycle " << cycle;
+        for (GAUGEHDR* g : gauges) {
+            for (int k = 1; element(*g, k); ++k) show(*g, k);
+        }
+    }
+    EXPECT_EQ(element(four_images_gauge, 4)->resource_id, 340);
+    EXPECT_EQ(element(three_images_gauge, 4), nullptr);
 }
 
 TEST(GaugeDefinition, CallbacksReachTheDefinitionsLambdas) {
