@@ -1,5 +1,6 @@
 #include "host/stand_in_host.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -18,6 +19,13 @@ constexpr size_t max_mouse_entries = 4096;  // a list without its terminator is 
 constexpr int max_element_depth = 256;
 
 Host* current_host = nullptr;
+
+// Which of the ids the host holds by index deliver an integer.
+constexpr auto integer_valued_below_direct = [] {
+    std::array<bool, 1024> integer{};
+    for (uint32_t id = 0; id < integer.size(); ++id) integer[id] = is_integer_valued(id);
+    return integer;
+}();
 
 Host& current() {
     if (!current_host) throw std::logic_error("the module called the host outside a host's lifetime");
@@ -91,19 +99,6 @@ void collect_depth_first(ELEMENT_HEADER* e, std::vector<ELEMENT_HEADER*>& out, i
     }
 }
 
-bool has_values(const ELEMENT_HEADER& e) {
-    switch (e.element_type) {
-        case ELEMENT_KIND_NEEDLE:
-        case ELEMENT_KIND_STRING:
-        case ELEMENT_KIND_SLIDER:
-        case ELEMENT_KIND_MOVING_IMAGE:
-        case ELEMENT_KIND_SPRITE:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::string registry_name(const char* display_name) {
     std::string name = display_name ? display_name : "";
     if (name.rfind(display_prefix, 0) == 0) name.erase(0, std::strlen(display_prefix));
@@ -163,21 +158,32 @@ void Host::build_drawing_lists() {
     for (const GaugeEntry& g : gauges_) element_count += g.elements.size();
     element_values_.reserve(element_count);
     for (const GaugeEntry& g : gauges_) {
-        first_drawn_.push_back(drawing_.size());
+        refreshed_first_.push_back(refreshed_.size());
+        drawn_first_.push_back(drawn_.size());
         first_value_.push_back(values_of_.size());
         for (ELEMENT_HEADER* e : g.elements) {
             auto [it, fresh] = values_by_element_.try_emplace(e, nullptr);
             if (fresh) it->second = &element_values_.emplace_back();
             values_of_.push_back(it->second);
-            if (has_values(*e)) drawing_.push_back({e, it->second});
+            const TakenDown taken = take_down(*e, it->second);
+            refreshed_.insert(refreshed_.end(), taken.refreshed, taken.refreshed + taken.refreshed_count);
+            drawn_.insert(drawn_.end(), taken.values, taken.values + taken.value_count);
         }
     }
-    first_drawn_.push_back(drawing_.size());
+    refreshed_first_.push_back(refreshed_.size());
+    drawn_first_.push_back(drawn_.size());
+    list_drawn_.assign(gauges_.size(), 0);
 }
 
-Host::Drawing Host::drawing_of(const GaugeEntry& g) const {
+Host::Drawing Host::drawing_of(const GaugeEntry& g) {
     if (g.elements.empty()) return {};
-    return {g.elements.front(), drawing_.data() + first_drawn_[g.index], drawing_.data() + first_drawn_[g.index + 1]};
+    const size_t i = g.index;
+    return {.root = g.elements.front(),
+            .refreshed_first = refreshed_.data() + refreshed_first_[i],
+            .refreshed_end = refreshed_.data() + refreshed_first_[i + 1],
+            .first = drawn_.data() + drawn_first_[i],
+            .end = drawn_.data() + drawn_first_[i + 1],
+            .drawn_once = &list_drawn_[i]};
 }
 
 void Host::build_windows(const Layout& layout) {
@@ -281,8 +287,9 @@ bool Host::window_open(uint32_t id) const {
 void Host::create(Placement& p) {
     if (p.live) return;
     p.live = true;
+    cycle_order_stale_ = true;
     GAUGEHDR* h = p.gauge->header;
-    if (trace) trace("service 2 (pre-install) " + p.gauge->name);
+    if (trace) [[unlikely]] trace_line([&] { return "service 2 (pre-install) " + p.gauge->name; });
     if (h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_INSTALL, reinterpret_cast<uintptr_t>(module_handle()));
     if (h->install_routine) h->install_routine(h, module_handle());
     if (h->initialize_routine) h->initialize_routine(h);
@@ -292,8 +299,9 @@ void Host::create(Placement& p) {
 void Host::kill(Placement& p) {
     if (!p.live) return;
     p.live = false;
+    cycle_order_stale_ = true;
     GAUGEHDR* h = p.gauge->header;
-    if (trace) trace("service 12 (pre-kill) " + p.gauge->name);
+    if (trace) [[unlikely]] trace_line([&] { return "service 12 (pre-kill) " + p.gauge->name; });
     if (h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_KILL, 0);
     if (h->kill_routine) h->kill_routine(h);
     record(JournalEntry::Kind::gauge_killed, 0, 0.0, p.gauge->name);
@@ -365,26 +373,30 @@ void Host::cycles(int count) {
 
 void Host::wait(double seconds) { cycles(static_cast<int>(std::lround(seconds * cycles_per_second))); }
 
+void Host::build_cycle_order() {
+    cycle_order_.clear();
+    for (const Window& w : windows_) {
+        if (!w.open) continue;
+        for (const Placement& p : w.placements) {
+            if (p.live) cycle_order_.push_back({&p, p.gauge->header, drawing_of(*p.gauge)});
+        }
+    }
+    cycle_order_stale_ = false;
+}
+
 void Host::run_one_cycle() {
     if (on_cycle_start) on_cycle_start();
-    for (Window& w : windows_) {
-        if (!w.open) continue;
-        for (Placement& p : w.placements) {
-            GAUGEHDR* h = p.gauge->header;
-            if (p.live && h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_UPDATE, 0);
-        }
+    if (cycle_order_stale_) build_cycle_order();
+    for (const CycleGauge& g : cycle_order_) {
+        if (g.placement->live && g.header->gauge_callback) g.header->gauge_callback(g.header, PANEL_SERVICE_PRE_UPDATE, 0);
     }
-    for (Window& w : windows_) {
-        if (!w.open) continue;
-        for (Placement& p : w.placements) {
-            GAUGEHDR* h = p.gauge->header;
-            if (!p.live) continue;
-            updating_ = drawing_of(*p.gauge);
-            if (h->update_routine) h->update_routine(h);
-            if (h->draw_routine) h->draw_routine(h);
-            updating_ = {};
-        }
+    for (const CycleGauge& g : cycle_order_) {
+        if (!g.placement->live) continue;
+        updating_ = &g.drawing;
+        if (g.header->update_routine) g.header->update_routine(g.header);
+        if (g.header->draw_routine) g.header->draw_routine(g.header);
     }
+    updating_ = nullptr;
     apply_pending_window_ops();
     if (on_cycle_end) on_cycle_end();
     *var_slot(var::tick_counter) += 1.0;
@@ -418,7 +430,7 @@ bool Host::click(const std::string& name, int x, int y, uint32_t flags) {
         const PIXBOX& b = m.relative_box;
         const bool inside = x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height;
         if (!inside || (m.mouse_flags & flags) == 0 || !m.mouse_function.function) continue;
-        if (trace) trace("mouse " + name + " (" + std::to_string(x) + ", " + std::to_string(y) + ") " + hex(flags));
+        if (trace) [[unlikely]] trace_line([&] { return "mouse " + name + " (" + std::to_string(x) + ", " + std::to_string(y) + ") " + hex(flags); });
         PIXPOINT point{x, y};
         m.mouse_function.function(&point, flags);
         return true;
@@ -458,63 +470,75 @@ std::string Host::text(const std::string& name, size_t k) const {
     return std::string(s->string, strnlen(s->string, s->string_capacity));
 }
 
-void Host::refresh_source(MODULE_VAR& var) {
-    if (var.id != 0) lookup_var(var);
+namespace {
+
+// The value of a needle without callback: its variable's.
+double ZV_CALL needle_variable(ELEMENT_HEADER* e) {
+    return current().var(reinterpret_cast<const ELEMENT_NEEDLE*>(e)->source_var.id);
 }
 
-void Host::update_element(ELEMENT_HEADER& e, ElementValues* values) {
-    auto store = [values](ValueAxis axis, double v) {
-        if (!values) return;  // an element of no gauge's list: drawn, but nobody asks
-        values->value[static_cast<size_t>(axis)] = v;
-        values->drawn[static_cast<size_t>(axis)] = true;
-    };
-    auto update_axis = [&](ELEMENT_AXIS& axis, ValueAxis which) {
-        refresh_source(axis.source_var);
-        if (axis.update_cb) store(which, axis.update_cb(&e));
+}  // namespace
+
+Host::TakenDown Host::take_down(ELEMENT_HEADER& e, ElementValues* values) {
+    TakenDown out{};
+    auto add = [&](MODULE_VAR* source, ELEMENT_CALLBACK callback, ValueAxis axis) {
+        if (source && source->id != 0) out.refreshed[out.refreshed_count++] = source;
+        if (!callback) return;
+        const auto a = static_cast<size_t>(axis);
+        out.values[out.value_count++] = {callback, &e, values ? &values->value[a] : nullptr,
+                                         values ? &values->drawn[a] : nullptr};
     };
     switch (e.element_type) {
         case ELEMENT_KIND_NEEDLE: {
-            auto& n = reinterpret_cast<ELEMENT_NEEDLE&>(e);
-            refresh_source(n.source_var);
-            store(ValueAxis::value, n.update_cb ? n.update_cb(&e) : var(n.source_var.id));
+            auto& needle = reinterpret_cast<ELEMENT_NEEDLE&>(e);
+            add(&needle.source_var, needle.update_cb ? needle.update_cb : &needle_variable, ValueAxis::value);
             break;
         }
         case ELEMENT_KIND_STRING: {
             auto& s = reinterpret_cast<ELEMENT_STRING&>(e);
-            for (MODULE_VAR& v : s.source_var) refresh_source(v);
-            if (s.update_cb) store(ValueAxis::value, s.update_cb(&e));
+            for (MODULE_VAR& v : s.source_var) add(&v, nullptr, ValueAxis::value);
+            add(nullptr, s.update_cb, ValueAxis::value);
             break;
         }
         case ELEMENT_KIND_SLIDER: {
             auto& s = reinterpret_cast<ELEMENT_SLIDER&>(e);
-            update_axis(s.x, ValueAxis::x);
-            update_axis(s.y, ValueAxis::y);
+            add(&s.x.source_var, s.x.update_cb, ValueAxis::x);
+            add(&s.y.source_var, s.y.update_cb, ValueAxis::y);
             break;
         }
         case ELEMENT_KIND_MOVING_IMAGE: {
             auto& m = reinterpret_cast<ELEMENT_MOVING_IMAGE&>(e);
-            update_axis(m.x, ValueAxis::x);
-            update_axis(m.y, ValueAxis::y);
+            add(&m.x.source_var, m.x.update_cb, ValueAxis::x);
+            add(&m.y.source_var, m.y.update_cb, ValueAxis::y);
             break;
         }
         case ELEMENT_KIND_SPRITE: {
             auto& s = reinterpret_cast<ELEMENT_SPRITE&>(e);
-            update_axis(s.x, ValueAxis::x);
-            update_axis(s.y, ValueAxis::y);
-            update_axis(s.rotation, ValueAxis::rotation);
+            add(&s.x.source_var, s.x.update_cb, ValueAxis::x);
+            add(&s.y.source_var, s.y.update_cb, ValueAxis::y);
+            add(&s.rotation.source_var, s.rotation.update_cb, ValueAxis::rotation);
             break;
         }
         default:
             break;
     }
+    return out;
+}
+
+void Host::draw(const Drawing& d) {
+    for (MODULE_VAR* const* v = d.refreshed_first; v != d.refreshed_end; ++v) lookup_var(**v);
+    for (const DrawnValue* v = d.first; v != d.end; ++v) *v->value = v->callback(v->element);
+    if (*d.drawn_once) return;
+    for (const DrawnValue* v = d.first; v != d.end; ++v) *v->drawn = true;
+    *d.drawn_once = 1;
 }
 
 void Host::element_list_update(ELEMENT_HEADER* root) {
     // The cycle hands over the list of the gauge it updates: drawn from what was taken
     // down at load. Any other list is walked depth-first, the depth bound guarding a
     // looping list.
-    if (root && root == updating_.root) {
-        for (const DrawnElement* d = updating_.first; d != updating_.end; ++d) update_element(*d->element, d->values);
+    if (root && updating_ && root == updating_->root) {
+        draw(*updating_);
         return;
     }
     walk_and_update(root);
@@ -526,7 +550,15 @@ void Host::walk_and_update(ELEMENT_HEADER* root) {
         void walk(ELEMENT_HEADER* e, int depth) {
             if (!e || depth > max_element_depth) return;
             const auto known = host.values_by_element_.find(e);
-            host.update_element(*e, known == host.values_by_element_.end() ? nullptr : known->second);
+            const TakenDown taken = take_down(*e, known == host.values_by_element_.end() ? nullptr : known->second);
+            for (size_t i = 0; i < taken.refreshed_count; ++i) host.lookup_var(*taken.refreshed[i]);
+            for (size_t i = 0; i < taken.value_count; ++i) {
+                const DrawnValue& v = taken.values[i];
+                const double value = v.callback(v.element);
+                if (!v.value) continue;
+                *v.value = value;
+                *v.drawn = true;
+            }
             if (!e->next_element) return;
             for (ELEMENT_HEADER** child = e->next_element; *child; ++child) walk(*child, depth + 1);
         }
@@ -551,25 +583,35 @@ bool Host::has_var(uint32_t id) const {
 }
 
 double Host::var(uint32_t id) const {
-    if (id < direct_var_ids) return direct_vars_[id];
+    if (id < direct_var_ids) [[likely]] return direct_vars_[id];
+    return other_var(id);
+}
+
+double Host::other_var(uint32_t id) const {
     auto it = other_vars_.find(id);
     return it == other_vars_.end() ? 0.0 : it->second;
 }
 
 void Host::lookup_var(MODULE_VAR& v) {
-    const double value = var(v.id);
-    std::memset(v.var_value.bytes, 0, sizeof v.var_value.bytes);
-    if (is_integer_valued(v.id)) {
-        const int32_t n = to_integer<int32_t>(value);
-        std::memcpy(v.var_value.bytes, &n, sizeof n);
+    static_assert(integer_valued_below_direct.size() == direct_var_ids);
+    const uint32_t id = v.id;
+    const bool integer = id < direct_var_ids ? integer_valued_below_direct[id] : is_integer_valued(id);
+    const double value = var(id);
+    if (integer) [[unlikely]] {
+        v.var_value = {};
+        v.var_value.n = to_integer<int32_t>(value);
     } else {
-        std::memcpy(v.var_value.bytes, &value, sizeof value);
+        v.var_value.d = value;
     }
-    if (trace) trace("lookup_var " + std::to_string(v.id) + " -> " + std::to_string(value));
+    if (trace) [[unlikely]] trace_lookup(id, value);
+}
+
+void Host::trace_lookup(uint32_t id, double value) {
+    trace("lookup_var " + std::to_string(id) + " -> " + std::to_string(value));
 }
 
 void Host::trigger_key_event(uint32_t id, uint32_t value) {
-    if (trace) trace("trigger_key_event " + hex(id) + " " + std::to_string(value));
+    if (trace) [[unlikely]] trace_line([&] { return "trigger_key_event " + hex(id) + " " + std::to_string(value); });
     record(JournalEntry::Kind::event, id, value);
     switch (id) {
         case event::window_toggle:
@@ -588,14 +630,14 @@ void Host::trigger_key_event(uint32_t id, uint32_t value) {
 }
 
 void Host::panel_window_toggle(uint32_t id) {
-    if (trace) trace("panel_window_toggle " + std::to_string(id));
+    if (trace) [[unlikely]] trace_line([&] { return "panel_window_toggle " + std::to_string(id); });
     record(JournalEntry::Kind::window_toggle, id, 0.0);
     pending_.push_back({WindowOp::toggle, id});
 }
 
 int32_t Host::register_named_variable(const char* name) {
     const std::string_view n = name ? name : "";
-    if (trace) trace("register_named_variable \"" + std::string(n) + "\"");
+    if (trace) [[unlikely]] trace_line([&] { return "register_named_variable \"" + std::string(n) + "\""; });
     for (size_t i = 0; i < named_.size(); ++i) {
         if (named_[i].first == n) return static_cast<int32_t>(i + 1);
     }
@@ -605,12 +647,12 @@ int32_t Host::register_named_variable(const char* name) {
 
 double Host::get_named_variable_value(int32_t id) {
     const double v = id >= 1 && static_cast<size_t>(id) <= named_.size() ? named_[static_cast<size_t>(id) - 1].second : 0.0;
-    if (trace) trace("get_named_variable_value " + std::to_string(id) + " -> " + std::to_string(v));
+    if (trace) [[unlikely]] trace_line([&] { return "get_named_variable_value " + std::to_string(id) + " -> " + std::to_string(v); });
     return v;
 }
 
 void Host::set_named_variable_value(int32_t id, double value) {
-    if (trace) trace("set_named_variable_value " + std::to_string(id) + " " + std::to_string(value));
+    if (trace) [[unlikely]] trace_line([&] { return "set_named_variable_value " + std::to_string(id) + " " + std::to_string(value); });
     if (id < 1 || static_cast<size_t>(id) > named_.size()) return;
     auto& [name, stored] = named_[static_cast<size_t>(id) - 1];
     stored = value;
@@ -639,7 +681,7 @@ std::optional<double> Host::calculator_answer(const std::string& expression) con
 
 void Host::execute_calculator_code(const char* code, double* result) {
     const std::string_view expression = code ? code : "";
-    if (trace) trace("execute_calculator_code \"" + std::string(expression) + "\"");
+    if (trace) [[unlikely]] trace_line([&] { return "execute_calculator_code \"" + std::string(expression) + "\""; });
     auto it = calculator_answers_.find(expression);
     const bool answered = it != calculator_answers_.end();
     if (answered && result) *result = it->second;
@@ -656,7 +698,7 @@ void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::strin
     e.kind = kind;
     e.id = id;
     e.value = value;
-    e.text.assign(text);  // into the storage a spent entry left
+    if (!text.empty() || !e.text.empty()) e.text.assign(text);  // into the storage a spent entry left
 }
 
 void Host::mark() {
@@ -668,7 +710,7 @@ void Host::mark() {
 
 void Host::forget_journal() {
     for (const JournalEntry& e : journal().subspan(mark_)) {
-        if (e.kind == JournalEntry::Kind::event) ++events_forgotten_[{e.id, static_cast<uint32_t>(e.value)}];
+        if (e.kind == JournalEntry::Kind::event) ++events_forgotten_[event_key(e.id, static_cast<uint32_t>(e.value))];
     }
     journal_size_ = 0;
     mark_ = 0;
@@ -690,8 +732,8 @@ void Host::forget_journal() {
 
 size_t Host::events_since_mark(uint32_t id, std::optional<uint32_t> value) const {
     size_t n = 0;
-    for (auto it = events_forgotten_.lower_bound({id, 0}); it != events_forgotten_.end() && it->first.first == id; ++it) {
-        if (!value || it->first.second == *value) n += it->second;
+    for (const auto& [key, count] : events_forgotten_) {
+        if (key >> 32 == id && (!value || static_cast<uint32_t>(key) == *value)) n += count;
     }
     for (const JournalEntry& e : journal().subspan(mark_)) {
         if (e.kind != JournalEntry::Kind::event || e.id != id) continue;

@@ -212,11 +212,33 @@ private:
     void run_one_cycle();
     void apply_pending_window_ops();
     void record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text = {});
+    [[gnu::cold]] void trace_lookup(uint32_t id, double value);
+    // Hands `line()` to the trace (when one is set): the text is made out of the cycle's path.
+    template <class Line>
+    [[gnu::cold, gnu::noinline]] void trace_line(const Line& line) {
+        trace(line());
+    }
+    // One value drawing asks of an element: a needle's value, one axis of a moving image,
+    // slider or sprite, a string's text.
+    struct DrawnValue {
+        ELEMENT_CALLBACK callback = nullptr;
+        ELEMENT_HEADER* element = nullptr;
+        double* value = nullptr;  // null: an element of no gauge's list, whose values nobody asks for
+        bool* drawn = nullptr;
+    };
+    // What drawing asks of one element: the variables it names, refreshed first, then its values.
+    struct TakenDown {
+        MODULE_VAR* refreshed[3];
+        size_t refreshed_count = 0;
+        DrawnValue values[3];
+        size_t value_count = 0;
+    };
+    static TakenDown take_down(ELEMENT_HEADER& e, ElementValues* values);
     void build_drawing_lists();
-    void update_element(ELEMENT_HEADER& e, ElementValues* values);
     [[gnu::noinline]] void walk_and_update(ELEMENT_HEADER* root);  // off the cycle's path
-    void refresh_source(MODULE_VAR& var);
     double* var_slot(uint32_t id);
+    [[gnu::noinline]] double other_var(uint32_t id) const;  // an id beyond those held by index
+    void build_cycle_order();
 
     std::unique_ptr<LoadedModule> module_;
     HOST_FUNCTION_TABLE table_{};
@@ -225,27 +247,38 @@ private:
     std::vector<Window> windows_;
     PanelConfig panel_config_;
     // What drawing keeps of every gauge's list, taken down once at load as the simulator
-    // does when it installs a gauge: the elements that have values (needles, strings,
-    // sliders, moving images, sprites), each with the place of its values, in drawing
-    // order; gauge g's are drawing_[first_drawn_[g]] up to drawing_[first_drawn_[g + 1]].
-    struct DrawnElement {
-        ELEMENT_HEADER* element;
-        ElementValues* values;
-    };
+    // does when it installs a gauge: the variables its elements name, then the values of
+    // its needles, strings, sliders, moving images and sprites, each in list order.
     std::vector<ElementValues> element_values_;  // one per element record; never grows after load
-    std::vector<DrawnElement> drawing_;
-    std::vector<size_t> first_drawn_;
+    std::vector<MODULE_VAR*> refreshed_;         // gauge g's: from refreshed_first_[g] to [g + 1]
+    std::vector<size_t> refreshed_first_;
+    std::vector<DrawnValue> drawn_;              // gauge g's: from drawn_first_[g] to [g + 1]
+    std::vector<size_t> drawn_first_;
+    std::vector<uint8_t> list_drawn_;            // gauge g's list drawn once: every value has been
     std::vector<ElementValues*> values_of_;  // gauge g's element k: values_of_[first_value_[g] + k]
     std::vector<size_t> first_value_;
     std::unordered_map<const ELEMENT_HEADER*, ElementValues*> values_by_element_;  // another list
-    // The list of the gauge whose routines run now, as drawing keeps it.
+    // The list of a gauge as drawing keeps it.
     struct Drawing {
         const ELEMENT_HEADER* root = nullptr;
-        const DrawnElement* first = nullptr;
-        const DrawnElement* end = nullptr;
+        MODULE_VAR* const* refreshed_first = nullptr;
+        MODULE_VAR* const* refreshed_end = nullptr;
+        const DrawnValue* first = nullptr;
+        const DrawnValue* end = nullptr;
+        uint8_t* drawn_once = nullptr;
     };
-    Drawing drawing_of(const GaugeEntry& g) const;
-    Drawing updating_;
+    Drawing drawing_of(const GaugeEntry& g);
+    void draw(const Drawing& d);
+    const Drawing* updating_ = nullptr;  // the list of the gauge whose routines run now
+    // The live gauges in the order a cycle visits them, taken again when a gauge is
+    // created or killed.
+    struct CycleGauge {
+        const Placement* placement;
+        GAUGEHDR* header;
+        Drawing drawing;
+    };
+    std::vector<CycleGauge> cycle_order_;
+    bool cycle_order_stale_ = true;
     std::vector<PendingWindowOp> pending_;
     // Simulator variables: the ids the simulator has, by index; any other id by look-up.
     static constexpr uint32_t direct_var_ids = 1024;
@@ -260,7 +293,8 @@ private:
     size_t mark_ = 0;
     size_t sound_mark_ = 0;
     // What the record let go of since the mark: events by id and value, sounds by name.
-    std::map<std::pair<uint32_t, uint32_t>, size_t> events_forgotten_;
+    static constexpr uint64_t event_key(uint32_t id, uint32_t value) { return uint64_t{id} << 32 | value; }
+    std::unordered_map<uint64_t, size_t> events_forgotten_;
     std::map<std::string, SoundCallCounts, std::less<>> sounds_forgotten_;
     bool recording_ = true;
     uint64_t cycle_ = 0;
