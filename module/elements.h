@@ -22,10 +22,14 @@ class ChainIndex {
 public:
     constexpr ChainIndex() = default;
 
-    // Element k of the chain below `root` (not null); null when the chain is shorter.
-    ELEMENT_HEADER* reach(ELEMENT_HEADER* root, int k);
+    // Element k (k >= 0) of the chain below `root` (not null); null when the chain is shorter.
+    ELEMENT_HEADER* reach(ELEMENT_HEADER* root, int k) {
+        return root == root_ && k <= last_ ? reached_[k] : walk_to(root, k);
+    }
 
 private:
+    ELEMENT_HEADER* walk_to(ELEMENT_HEADER* root, int k);
+
     static constexpr int capacity = 40;  // the longest chain has 35 elements with its root
     const ELEMENT_HEADER* root_ = nullptr;
     int last_ = 0;  // reached_[0..last_] are elements 0..last_ of root_'s chain

@@ -6,8 +6,6 @@
 
 namespace zentavio {
 
-HOST_FUNCTION_TABLE* host_table() { return ImportTable.host_table; }
-
 void lookup(MODULE_VAR& var) {
     if (auto* t = host_table(); t && t->lookup_var) t->lookup_var(&var);
 }

@@ -7,10 +7,12 @@
 #include <cstdint>
 
 #include "module/gauges.h"
+#include "module/linkage.h"
 
 namespace zentavio {
 
-HOST_FUNCTION_TABLE* host_table();
+// The function table the simulator wrote into `ImportTable` (null before it has).
+inline HOST_FUNCTION_TABLE* host_table() { return ImportTable.host_table; }
 
 // --- Simulator variables ---------------------------------------------------------------
 

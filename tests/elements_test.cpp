@@ -1,6 +1,8 @@
 // The definition helpers and the show/hide of element k, on a small gauge of their own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "module/elements.h"
@@ -89,6 +91,45 @@ TEST(GaugeDefinition, CallbacksFindElementKOnEveryCycleInAnyOrderAndOnEveryChain
     }
     EXPECT_EQ(element(four_images_gauge, 4)->resource_id, 340);
     EXPECT_EQ(element(three_images_gauge, 4), nullptr);
+}
+
+// A string element of its own: the record and its buffer.
+struct StringElement {
+    ELEMENT_STRING record{};
+    char buffer[8] = {};
+    StringElement() {
+        record.header.element_type = ELEMENT_KIND_STRING;
+        record.string = buffer;
+        record.string_capacity = 5;
+    }
+    ELEMENT_HEADER& header() { return record.header; }
+};
+
+TEST(WriteText, WritesWhatTheFormatGivesWhateverWasWrittenBeforeAndWhereverTheElementIs) {
+    StringElement a;
+    StringElement b;
+    EXPECT_EQ(write_text(a.header(), "%1.6f", 3.25), 3.25);
+    EXPECT_STREQ(a.buffer, "3.25");
+    write_text(b.header(), "%1.6f", 3.25);
+    write_text(a.header(), "%1.6f", 7.5);
+    write_text(a.header(), "%1.6f", 7.5);
+    EXPECT_STREQ(a.buffer, "7.50");
+    EXPECT_STREQ(b.buffer, "3.25");
+    std::memset(a.buffer, 0, sizeof a.buffer);  // someone else's text: the same value writes again
+    write_text(a.header(), "%1.6f", 7.5);
+    EXPECT_STREQ(a.buffer, "7.50");
+    write_text(a.header(), "%3d", int32_t{7});
+    EXPECT_STREQ(a.buffer, "  7");
+    a.record.string_capacity = 3;  // a shorter buffer: the text is cut there
+    write_text(a.header(), "%3d", int32_t{7});
+    EXPECT_STREQ(a.buffer, "  ");
+    for (int i = 0; i < 40; ++i) {  // more elements than the remembered texts
+        StringElement other;
+        write_text(other.header(), "%3d", int32_t{i});
+        EXPECT_EQ(std::atoi(other.buffer), i);
+    }
+    write_text(b.header(), "%1.6f", 3.25);
+    EXPECT_STREQ(b.buffer, "3.25");
 }
 
 TEST(GaugeDefinition, CallbacksReachTheDefinitionsLambdas) {
