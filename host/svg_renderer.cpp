@@ -380,7 +380,13 @@ private:
         if (options_.outline_click_areas) out += " stroke=\"#00e0ff\" stroke-dasharray=\"3 2\"";
         out += " style=\"cursor:" + std::string(cursor_style(m.cursor)) + "\">";
         std::string title = tooltip;
-        if (help_id != 0) title += (title.empty() ? "" : " ") + std::string("(help id ") + std::to_string(help_id) + ")";
+        if (help_id != 0) {
+            // Appended piece by piece: GCC 12 at -O3 warns falsely of the concatenation.
+            if (!title.empty()) title += ' ';
+            title += "(help id ";
+            title += std::to_string(help_id);
+            title += ')';
+        }
         if (!title.empty()) out += "<title>" + xml_text(title) + "</title>";
         out += "</rect>\n";
     }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/library_check.h"
@@ -61,6 +62,17 @@ protected:
     fs::path dir_;
 };
 
+// `count` copies of `c` between two texts, built by appends (GCC 12 warns falsely of the
+// same string made by concatenation inside the table below).
+std::string repeated(char c, size_t count, std::string_view before = {}, std::string_view after = "\n") {
+    std::string text;
+    text.reserve(before.size() + count + after.size());
+    text.append(before);
+    text.append(count, c);
+    text.append(after);
+    return text;
+}
+
 struct RefusedScenario {
     const char* name;
     std::string text;
@@ -80,11 +92,11 @@ TEST_F(RefusedInputs, MalformedScenarioLinesSayWhatAndWhereWithExitTwo) {
                                     "gauge00=zentavio!testgauge2k, 5, 5\n"},
     };
     const RefusedScenario cases[] = {
-        {"long_token", "frob" + std::string(10'000'000, 'x') + "\n", "line longer than 65536"},
-        {"long_word", "set 61 " + std::string(5'000, '7') + "x\n", "(5001 characters)"},
+        {"long_token", repeated('x', 10'000'000, "frob"), "line longer than 65536"},
+        {"long_word", repeated('7', 5'000, "set 61 ", "x\n"), "(5001 characters)"},
         {"escape", "fly\x1b[2J\n", "unknown command 'fly\\x1b[2J'"},
         {"nul", std::string("fly\0away\n", 9), "unknown command 'fly\\0away'"},
-        {"quotes", std::string(70'000, '"') + "\n", "line longer than 65536"},
+        {"quotes", repeated('"', 70'000), "line longer than 65536"},
         {"huge_number", "set 61 1e400\n", "value out of range: '1e400'"},
         {"huge_element", "expect shown testgauge2k 12345678901234567890123\n", "element number out of range"},
         {"nan_tolerance", "expect value testgauge2k 2 0 tol nan\n", "tolerance must be a number"},
