@@ -48,48 +48,55 @@ void ZV_CALL set_named_variable_value(int32_t id, double value) {
 }
 int32_t ZV_CALL execute_calculator_code(const char*, double*, int32_t*, const char**) { return 1; }
 
-void update_axis(ELEMENT_AXIS& axis, ELEMENT_HEADER* e) {
-    if (axis.source_var.id != 0) lookup_var(&axis.source_var);
-    if (axis.update_cb) axis.update_cb(e);
-}
-
-void ZV_CALL element_list_update(ELEMENT_HEADER* e) {
-    if (!e) return;
+// The callbacks and variables of an element and the elements below it, in drawing order.
+void take_down(ELEMENT_HEADER* e, BareHost::List& list, int depth = 0) {
+    if (!e || depth > 256) return;
+    auto add = [&](MODULE_VAR& v, ELEMENT_CALLBACK callback) {
+        if (v.id != 0) list.refreshed.push_back(&v);
+        if (callback) list.values.emplace_back(callback, e);
+    };
     switch (e->element_type) {
         case ELEMENT_KIND_NEEDLE: {
             auto* n = reinterpret_cast<ELEMENT_NEEDLE*>(e);
-            if (n->source_var.id != 0) lookup_var(&n->source_var);
-            if (n->update_cb) n->update_cb(e);
+            add(n->source_var, n->update_cb);
             break;
         }
         case ELEMENT_KIND_STRING: {
             auto* s = reinterpret_cast<ELEMENT_STRING*>(e);
-            for (MODULE_VAR& v : s->source_var) {
-                if (v.id != 0) lookup_var(&v);
-            }
-            if (s->update_cb) s->update_cb(e);
+            for (MODULE_VAR& v : s->source_var) add(v, nullptr);
+            if (s->update_cb) list.values.emplace_back(s->update_cb, e);
             break;
         }
         case ELEMENT_KIND_SLIDER:
-            update_axis(reinterpret_cast<ELEMENT_SLIDER*>(e)->x, e);
-            update_axis(reinterpret_cast<ELEMENT_SLIDER*>(e)->y, e);
+            add(reinterpret_cast<ELEMENT_SLIDER*>(e)->x.source_var, reinterpret_cast<ELEMENT_SLIDER*>(e)->x.update_cb);
+            add(reinterpret_cast<ELEMENT_SLIDER*>(e)->y.source_var, reinterpret_cast<ELEMENT_SLIDER*>(e)->y.update_cb);
             break;
-        case ELEMENT_KIND_MOVING_IMAGE:
-            update_axis(reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e)->x, e);
-            update_axis(reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e)->y, e);
+        case ELEMENT_KIND_MOVING_IMAGE: {
+            auto* m = reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e);
+            add(m->x.source_var, m->x.update_cb);
+            add(m->y.source_var, m->y.update_cb);
             break;
+        }
         case ELEMENT_KIND_SPRITE: {
             auto* s = reinterpret_cast<ELEMENT_SPRITE*>(e);
-            update_axis(s->x, e);
-            update_axis(s->y, e);
-            update_axis(s->rotation, e);
+            add(s->x.source_var, s->x.update_cb);
+            add(s->y.source_var, s->y.update_cb);
+            add(s->rotation.source_var, s->rotation.update_cb);
             break;
         }
         default:
             break;
     }
     if (!e->next_element) return;
-    for (ELEMENT_HEADER** child = e->next_element; *child; ++child) element_list_update(*child);
+    for (ELEMENT_HEADER** child = e->next_element; *child; ++child) take_down(*child, list, depth + 1);
+}
+
+const BareHost::List* drawn_now = nullptr;  // the list of the gauge whose routines run
+
+void ZV_CALL element_list_update(ELEMENT_HEADER* root) {
+    if (!drawn_now || root != drawn_now->root) return;  // the module hands over no other list
+    for (MODULE_VAR* v : drawn_now->refreshed) lookup_var(v);
+    for (const auto& [callback, e] : drawn_now->values) callback(e);
 }
 void ZV_CALL no_list_work(ELEMENT_HEADER*) {}
 void ZV_CALL no_install_work(ELEMENT_HEADER*, void*) {}
@@ -104,6 +111,7 @@ void for_each_gauge(const GAUGESLINKAGE& linkage, F&& f) {
 
 BareHost::BareHost() {
     host::stand_in_sound_device().reset();
+    host::stand_in_sound_device().set_recording(false);  // nothing recorded
     vars.fill(0.0);
     named_count = 0;
     module_ = std::make_unique<host::LoadedModule>(host::default_module_path());
@@ -112,6 +120,11 @@ BareHost::BareHost() {
               &no_list_work,       &no_install_work,       &no_list_work,        &element_list_update,
               &no_generate_work,   &no_list_work,          &no_list_work};
     module_->import_table().host_table = &table_;
+    for_each_gauge(module_->linkage(), [this](GAUGEHDR& h) {
+        List& list = lists_.emplace_back();
+        list.root = h.elements_list ? *h.elements_list : nullptr;
+        take_down(list.root ? *h.elements_list : nullptr, list);
+    });
     for_each_gauge(module_->linkage(), [this](GAUGEHDR& h) {
         if (h.gauge_callback) h.gauge_callback(&h, PANEL_SERVICE_PRE_INSTALL, reinterpret_cast<uintptr_t>(module_->handle()));
         if (h.install_routine) h.install_routine(&h, module_->handle());
@@ -135,10 +148,13 @@ void BareHost::cycle() {
     for_each_gauge(linkage, [](GAUGEHDR& h) {
         if (h.gauge_callback) h.gauge_callback(&h, PANEL_SERVICE_PRE_UPDATE, 0);
     });
-    for_each_gauge(linkage, [](GAUGEHDR& h) {
+    const List* list = lists_.data();
+    for_each_gauge(linkage, [&list](GAUGEHDR& h) {
+        drawn_now = list++;
         if (h.update_routine) h.update_routine(&h);
         if (h.draw_routine) h.draw_routine(&h);
     });
+    drawn_now = nullptr;
     vars[var::tick_counter] += 1.0;
     vars[var::time_of_day_s] += 1.0 / cycles_per_second;
 }
