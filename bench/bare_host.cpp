@@ -68,8 +68,10 @@ void take_down(ELEMENT_HEADER* e, BareHost::List& list, int depth = 0) {
             break;
         }
         case ELEMENT_KIND_SLIDER:
-            add(reinterpret_cast<ELEMENT_SLIDER*>(e)->x.source_var, reinterpret_cast<ELEMENT_SLIDER*>(e)->x.update_cb);
-            add(reinterpret_cast<ELEMENT_SLIDER*>(e)->y.source_var, reinterpret_cast<ELEMENT_SLIDER*>(e)->y.update_cb);
+            add(reinterpret_cast<ELEMENT_SLIDER*>(e)->x.source_var,
+                reinterpret_cast<ELEMENT_SLIDER*>(e)->x.update_cb);
+            add(reinterpret_cast<ELEMENT_SLIDER*>(e)->y.source_var,
+                reinterpret_cast<ELEMENT_SLIDER*>(e)->y.update_cb);
             break;
         case ELEMENT_KIND_MOVING_IMAGE: {
             auto* m = reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e);

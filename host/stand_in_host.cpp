@@ -289,7 +289,7 @@ void Host::create(Placement& p) {
     p.live = true;
     cycle_order_stale_ = true;
     GAUGEHDR* h = p.gauge->header;
-    if (trace) [[unlikely]] trace_line([&] { return "service 2 (pre-install) " + p.gauge->name; });
+    if (trace) trace_line([&] { return "service 2 (pre-install) " + p.gauge->name; });
     if (h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_INSTALL, reinterpret_cast<uintptr_t>(module_handle()));
     if (h->install_routine) h->install_routine(h, module_handle());
     if (h->initialize_routine) h->initialize_routine(h);
@@ -301,7 +301,7 @@ void Host::kill(Placement& p) {
     p.live = false;
     cycle_order_stale_ = true;
     GAUGEHDR* h = p.gauge->header;
-    if (trace) [[unlikely]] trace_line([&] { return "service 12 (pre-kill) " + p.gauge->name; });
+    if (trace) trace_line([&] { return "service 12 (pre-kill) " + p.gauge->name; });
     if (h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_KILL, 0);
     if (h->kill_routine) h->kill_routine(h);
     record(JournalEntry::Kind::gauge_killed, 0, 0.0, p.gauge->name);
@@ -388,7 +388,8 @@ void Host::run_one_cycle() {
     if (on_cycle_start) on_cycle_start();
     if (cycle_order_stale_) build_cycle_order();
     for (const CycleGauge& g : cycle_order_) {
-        if (g.placement->live && g.header->gauge_callback) g.header->gauge_callback(g.header, PANEL_SERVICE_PRE_UPDATE, 0);
+        if (g.placement->live && g.header->gauge_callback)
+            g.header->gauge_callback(g.header, PANEL_SERVICE_PRE_UPDATE, 0);
     }
     for (const CycleGauge& g : cycle_order_) {
         if (!g.placement->live) continue;
@@ -430,7 +431,11 @@ bool Host::click(const std::string& name, int x, int y, uint32_t flags) {
         const PIXBOX& b = m.relative_box;
         const bool inside = x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height;
         if (!inside || (m.mouse_flags & flags) == 0 || !m.mouse_function.function) continue;
-        if (trace) [[unlikely]] trace_line([&] { return "mouse " + name + " (" + std::to_string(x) + ", " + std::to_string(y) + ") " + hex(flags); });
+        if (trace)
+            trace_line([&] {
+                return "mouse " + name + " (" + std::to_string(x) + ", " + std::to_string(y) + ") " +
+                       hex(flags);
+            });
         PIXPOINT point{x, y};
         m.mouse_function.function(&point, flags);
         return true;
@@ -550,7 +555,8 @@ void Host::walk_and_update(ELEMENT_HEADER* root) {
         void walk(ELEMENT_HEADER* e, int depth) {
             if (!e || depth > max_element_depth) return;
             const auto known = host.values_by_element_.find(e);
-            const TakenDown taken = take_down(*e, known == host.values_by_element_.end() ? nullptr : known->second);
+            const TakenDown taken =
+                take_down(*e, known == host.values_by_element_.end() ? nullptr : known->second);
             for (size_t i = 0; i < taken.refreshed_count; ++i) host.lookup_var(*taken.refreshed[i]);
             for (size_t i = 0; i < taken.value_count; ++i) {
                 const DrawnValue& v = taken.values[i];
@@ -583,7 +589,9 @@ bool Host::has_var(uint32_t id) const {
 }
 
 double Host::var(uint32_t id) const {
-    if (id < direct_var_ids) [[likely]] return direct_vars_[id];
+    if (id < direct_var_ids) [[likely]] {
+        return direct_vars_[id];
+    }
     return other_var(id);
 }
 
@@ -603,7 +611,9 @@ void Host::lookup_var(MODULE_VAR& v) {
     } else {
         v.var_value.d = value;
     }
-    if (trace) [[unlikely]] trace_lookup(id, value);
+    if (trace) [[unlikely]] {
+        trace_lookup(id, value);
+    }
 }
 
 void Host::trace_lookup(uint32_t id, double value) {
@@ -611,7 +621,7 @@ void Host::trace_lookup(uint32_t id, double value) {
 }
 
 void Host::trigger_key_event(uint32_t id, uint32_t value) {
-    if (trace) [[unlikely]] trace_line([&] { return "trigger_key_event " + hex(id) + " " + std::to_string(value); });
+    if (trace) trace_line([&] { return "trigger_key_event " + hex(id) + " " + std::to_string(value); });
     record(JournalEntry::Kind::event, id, value);
     switch (id) {
         case event::window_toggle:
@@ -630,14 +640,14 @@ void Host::trigger_key_event(uint32_t id, uint32_t value) {
 }
 
 void Host::panel_window_toggle(uint32_t id) {
-    if (trace) [[unlikely]] trace_line([&] { return "panel_window_toggle " + std::to_string(id); });
+    if (trace) trace_line([&] { return "panel_window_toggle " + std::to_string(id); });
     record(JournalEntry::Kind::window_toggle, id, 0.0);
     pending_.push_back({WindowOp::toggle, id});
 }
 
 int32_t Host::register_named_variable(const char* name) {
     const std::string_view n = name ? name : "";
-    if (trace) [[unlikely]] trace_line([&] { return "register_named_variable \"" + std::string(n) + "\""; });
+    if (trace) trace_line([&] { return "register_named_variable \"" + std::string(n) + "\""; });
     for (size_t i = 0; i < named_.size(); ++i) {
         if (named_[i].first == n) return static_cast<int32_t>(i + 1);
     }
@@ -647,12 +657,16 @@ int32_t Host::register_named_variable(const char* name) {
 
 double Host::get_named_variable_value(int32_t id) {
     const double v = id >= 1 && static_cast<size_t>(id) <= named_.size() ? named_[static_cast<size_t>(id) - 1].second : 0.0;
-    if (trace) [[unlikely]] trace_line([&] { return "get_named_variable_value " + std::to_string(id) + " -> " + std::to_string(v); });
+    if (trace)
+        trace_line(
+            [&] { return "get_named_variable_value " + std::to_string(id) + " -> " + std::to_string(v); });
     return v;
 }
 
 void Host::set_named_variable_value(int32_t id, double value) {
-    if (trace) [[unlikely]] trace_line([&] { return "set_named_variable_value " + std::to_string(id) + " " + std::to_string(value); });
+    if (trace)
+        trace_line(
+            [&] { return "set_named_variable_value " + std::to_string(id) + " " + std::to_string(value); });
     if (id < 1 || static_cast<size_t>(id) > named_.size()) return;
     auto& [name, stored] = named_[static_cast<size_t>(id) - 1];
     stored = value;
@@ -681,7 +695,7 @@ std::optional<double> Host::calculator_answer(const std::string& expression) con
 
 void Host::execute_calculator_code(const char* code, double* result) {
     const std::string_view expression = code ? code : "";
-    if (trace) [[unlikely]] trace_line([&] { return "execute_calculator_code \"" + std::string(expression) + "\""; });
+    if (trace) trace_line([&] { return "execute_calculator_code \"" + std::string(expression) + "\""; });
     auto it = calculator_answers_.find(expression);
     const bool answered = it != calculator_answers_.end();
     if (answered && result) *result = it->second;
@@ -710,7 +724,8 @@ void Host::mark() {
 
 void Host::forget_journal() {
     for (const JournalEntry& e : journal().subspan(mark_)) {
-        if (e.kind == JournalEntry::Kind::event) ++events_forgotten_[event_key(e.id, static_cast<uint32_t>(e.value))];
+        if (e.kind == JournalEntry::Kind::event)
+            ++events_forgotten_[event_key(e.id, static_cast<uint32_t>(e.value))];
     }
     journal_size_ = 0;
     mark_ = 0;

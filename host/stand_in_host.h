@@ -252,9 +252,9 @@ private:
     std::vector<ElementValues> element_values_;  // one per element record; never grows after load
     std::vector<MODULE_VAR*> refreshed_;         // gauge g's: from refreshed_first_[g] to [g + 1]
     std::vector<size_t> refreshed_first_;
-    std::vector<DrawnValue> drawn_;              // gauge g's: from drawn_first_[g] to [g + 1]
+    std::vector<DrawnValue> drawn_;  // gauge g's: from drawn_first_[g] to [g + 1]
     std::vector<size_t> drawn_first_;
-    std::vector<uint8_t> list_drawn_;            // gauge g's list drawn once: every value has been
+    std::vector<uint8_t> list_drawn_;        // gauge g's list drawn once: its values are marked drawn
     std::vector<ElementValues*> values_of_;  // gauge g's element k: values_of_[first_value_[g] + k]
     std::vector<size_t> first_value_;
     std::unordered_map<const ELEMENT_HEADER*, ElementValues*> values_by_element_;  // another list

@@ -120,8 +120,9 @@ double format_into(ELEMENT_HEADER& string_element, const char* format, Value val
     for (WrittenText& w : written) {
         if (w.buffer == s.string) slot = &w;
     }
-    if (slot && slot->capacity == wanted.capacity && slot->format == format && slot->value_bits == wanted.value_bits &&
-        slot->integer == wanted.integer && std::memcmp(slot->text, s.string, s.string_capacity) == 0) {
+    if (slot && slot->capacity == wanted.capacity && slot->format == format &&
+        slot->value_bits == wanted.value_bits && slot->integer == wanted.integer &&
+        std::memcmp(slot->text, s.string, s.string_capacity) == 0) {
         return static_cast<double>(value);
     }
     if (!slot) {

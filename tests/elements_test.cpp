@@ -1,11 +1,12 @@
 // The definition helpers and the show/hide of element k, on a small gauge of their own.
+#include "module/elements.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "module/elements.h"
 #include "module/gauge_definition.h"
 
 namespace zentavio {
@@ -36,7 +37,8 @@ constexpr GAUGE_CALLBACK show_last_image = on_pre_update([](GAUGEHDR& g) {
 });
 
 ZV_GAUGE(three_images, {.width_mm = 10, .callback = show_last_image},
-         elements({background(200), icon(210, {0, 0}), icon(220, {0, 0}), icon(230, {0, 0}, transparent | hidden)}),
+         elements({background(200), icon(210, {0, 0}), icon(220, {0, 0}),
+                   icon(230, {0, 0}, transparent | hidden)}),
          no_areas);
 
 ZV_GAUGE(four_images, {.width_mm = 10, .callback = show_last_image},
