@@ -1,6 +1,7 @@
 #include "host/aircraft_model_radios.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "host/aircraft_model_tables.h"
@@ -177,9 +178,26 @@ void turn_knobs_of(Host& host, const Knob (&knobs)[N], uint32_t id) {
     }
 }
 
+// Every event the radios answer, sorted: most of the events a cycle sends are not theirs.
+constexpr auto radio_events = [] {
+    std::array<uint32_t, std::size(set_on_event) + std::size(frequency_knobs) + std::size(adf_knobs) +
+                             std::size(code_knobs) + 2>
+        ids{};
+    size_t n = 0;
+    for (const auto& e : set_on_event) ids[n++] = e.event;
+    for (const auto& knob : frequency_knobs) ids[n++] = knob.event;
+    for (const auto& knob : adf_knobs) ids[n++] = knob.event;
+    for (const auto& knob : code_knobs) ids[n++] = knob.event;
+    ids[n++] = event::com_receive_both_toggle;
+    ids[n++] = event::marker_audio_set;
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}();
+
 }  // namespace
 
 void apply_radio_event(Host& host, uint32_t id, uint32_t value) {
+    if (!std::binary_search(radio_events.begin(), radio_events.end(), id)) return;
     apply_set_on_event(host, set_on_event, id);
     if (id == event::com_receive_both_toggle) {
         host.set_var(var::com_receive_both, host.var(var::com_receive_both) == 1.0 ? 0.0 : 1.0);
