@@ -311,12 +311,14 @@ constexpr NeedleSpec long_pointer{.pivot = pivot, .bitmap_pivot = {30, 10}, .fla
                                   .table = table(outer_dial)};
 constexpr NeedleSpec marker{.pivot = pivot, .bitmap_pivot = {-70, 4}, .flags = pointer_flags,
                             .table = table(outer_dial)};
-constexpr NeedleSpec night_short_pointer{.pivot = pivot, .bitmap_pivot = {19, 7}, .flags = night_pointer_flags,
-                                         .table = table(short_pointer_dial)};
-constexpr NeedleSpec night_long_pointer{.pivot = pivot, .bitmap_pivot = {30, 10}, .flags = night_pointer_flags,
-                                        .table = table(outer_dial)};
-constexpr NeedleSpec night_marker{.pivot = pivot, .bitmap_pivot = {-70, 4}, .flags = night_pointer_flags,
-                                  .table = table(outer_dial)};
+// The night layer's pointers: the day ones, lit and hidden until night.
+constexpr NeedleSpec at_night(NeedleSpec day) {
+    day.flags = night_pointer_flags;
+    return day;
+}
+constexpr NeedleSpec night_short_pointer = at_night(short_pointer);
+constexpr NeedleSpec night_long_pointer = at_night(long_pointer);
+constexpr NeedleSpec night_marker = at_night(marker);
 
 constexpr auto displayed_airspeed = [] { return state.ias_display_kt; };
 constexpr auto displayed_units = [] { return state.ias_display_units_kt; };
