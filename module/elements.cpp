@@ -74,9 +74,30 @@ struct WrittenText {
 constexpr size_t remembered_texts = 16;  // more than the string elements of the module
 WrittenText written[remembered_texts];
 size_t next_replaced = 0;
+size_t last_found = 0;
+
+// The slot remembering `buffer`, if any (a buffer has one slot at most). The gauges write
+// their texts in the same order every cycle, so the search starts after the slot found
+// last and usually ends at its first probe.
+WrittenText* remembered(const char* buffer) {
+    for (size_t n = 1; n <= remembered_texts; ++n) {
+        const size_t i = (last_found + n) % remembered_texts;
+        if (written[i].buffer == buffer) {
+            last_found = i;
+            return &written[i];
+        }
+    }
+    return nullptr;
+}
 
 uint64_t bits_of(double value) { return std::bit_cast<uint64_t>(value); }
 uint64_t bits_of(int32_t value) { return static_cast<uint32_t>(value); }
+
+template <class Value>
+bool already_written(const WrittenText& w, const ELEMENT_STRING& s, const char* format, Value value) {
+    return w.capacity == s.string_capacity && w.format == format && w.value_bits == bits_of(value) &&
+           w.integer == std::is_integral_v<Value> && std::memcmp(w.text, s.string, s.string_capacity) == 0;
+}
 
 template <class Value>
 double format_into(ELEMENT_HEADER& string_element, const char* format, Value value) {
@@ -87,26 +108,18 @@ double format_into(ELEMENT_HEADER& string_element, const char* format, Value val
         std::snprintf(s.string, s.string_capacity, format, value);
         return static_cast<double>(value);
     }
-    const WrittenText wanted{.buffer = s.string,
-                             .capacity = s.string_capacity,
-                             .format = format,
-                             .value_bits = bits_of(value),
-                             .integer = std::is_integral_v<Value>};
-    WrittenText* slot = nullptr;
-    for (WrittenText& w : written) {
-        if (w.buffer == s.string) slot = &w;
-    }
-    if (slot && slot->capacity == wanted.capacity && slot->format == format &&
-        slot->value_bits == wanted.value_bits && slot->integer == wanted.integer &&
-        std::memcmp(slot->text, s.string, s.string_capacity) == 0) {
-        return static_cast<double>(value);
-    }
+    WrittenText* slot = remembered(s.string);
+    if (slot && already_written(*slot, s, format, value)) return static_cast<double>(value);
     if (!slot) {
         slot = &written[next_replaced];
         next_replaced = (next_replaced + 1) % remembered_texts;
     }
     std::snprintf(s.string, s.string_capacity, format, value);
-    *slot = wanted;
+    slot->buffer = s.string;
+    slot->capacity = s.string_capacity;
+    slot->format = format;
+    slot->value_bits = bits_of(value);
+    slot->integer = std::is_integral_v<Value>;
     std::memcpy(slot->text, s.string, s.string_capacity);
     return static_cast<double>(value);
 }
