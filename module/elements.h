@@ -56,7 +56,7 @@ private:
 namespace detail {
 // The running gauge callback's index; an index serving no gauge between callbacks, so
 // the fast paths below need no null check.
-extern ChainIndex* chain_index_in_use;
+ZV_INTERNAL extern ChainIndex* chain_index_in_use;
 
 // Element k when the running callback's index does not hold it: no index in use, another
 // gauge's chain, k beyond the capacity, a chain shorter than k, or no chain at all.
