@@ -1,5 +1,6 @@
 #include "host/stand_in_host.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -132,6 +133,19 @@ void collect_depth_first(ELEMENT_HEADER* e, std::vector<ELEMENT_HEADER*>& out, i
     for (ELEMENT_HEADER** child = e->next_element; *child; ++child) {
         collect_depth_first(*child, out, depth + 1);
     }
+}
+
+// The position of the id, searched from `from` round to just before it; ids.size() when
+// it is not there.
+size_t index_of(const std::vector<uint32_t>& ids, uint32_t id, size_t from) {
+    const size_t n = ids.size();
+    for (size_t k = from; k < n; ++k) {
+        if (ids[k] == id) return k;
+    }
+    for (size_t k = 0; k < std::min(from, n); ++k) {
+        if (ids[k] == id) return k;
+    }
+    return n;
 }
 
 std::string registry_name(const char* display_name) {
@@ -465,12 +479,17 @@ void Host::run_one_cycle() {
 void Host::apply_pending_window_ops() {
     // Operations requested while applying these (by a gauge being created) wait for the
     // next cycle.
+    // A cycle's requests come in the same order every cycle, so each search starts
+    // after the window the last one found.
     const size_t count = pending_.size();
+    size_t from = 0;
     for (size_t i = 0; i < count; ++i) {
         const PendingWindowOp op = pending_[i];
-        Window& w = window_for(op.id);
+        const size_t k = index_of(window_ids_, op.id, from);
+        Window& w = k < windows_.size() ? windows_[k] : new_window(op.id);
+        from = k + 1;
         const bool open = op.op == WindowOp::toggle ? !w.open : op.op == WindowOp::open;
-        set_window_open(w, open);
+        if (w.open != open || w.always_open) set_window_open(w, open);
     }
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
 }
