@@ -8,6 +8,7 @@ void EventCounts::add_first(uint32_t id, uint32_t value) {
     if ((used_ + 1) * 4 > slots_.size() * 3) {
         std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
+        mask_ = slots_.size() - 1;
         for (const Slot& s : old) {
             if (s.count != 0) slot_of(s.key) = s;
         }

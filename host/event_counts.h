@@ -33,14 +33,14 @@ private:
     static constexpr uint64_t key(uint32_t id, uint32_t value) { return uint64_t{id} << 32 | value; }
     // The key's slot, or the empty one where it would go.
     Slot& slot_of(uint64_t k) {
-        const size_t mask = slots_.size() - 1;
-        size_t i = static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-        while (slots_[i].count != 0 && slots_[i].key != k) i = (i + 1) & mask;
+        size_t i = static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+        while (slots_[i].count != 0 && slots_[i].key != k) i = (i + 1) & mask_;
         return slots_[i];
     }
     [[gnu::noinline]] void add_first(uint32_t id, uint32_t value);
 
     std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two, at most 3/4 used
+    size_t mask_ = 63;                                  // slots_.size() - 1
     size_t used_ = 0;
 };
 

@@ -73,7 +73,7 @@ struct FunctionTable {
     }
     static void ZV_CALL element_list_update(ELEMENT_HEADER* root) {
         Host& host = current();
-        const Host::Drawing* drawing = host.updating_;
+        Host::Drawing* drawing = host.updating_;
         if (root == drawing->root) [[likely]] {
             host.draw(*drawing);
             return;
@@ -228,7 +228,7 @@ namespace {
 uint8_t drawn_already = 1;
 }  // namespace
 
-const Host::Drawing Host::no_list_{.drawn_once = &drawn_already};
+Host::Drawing Host::no_list_{.drawn_once = &drawn_already, .values_only = true};
 
 Host::Drawing Host::drawing_of(const GaugeEntry& g) {
     if (g.elements.empty()) return no_list_;
@@ -238,7 +238,8 @@ Host::Drawing Host::drawing_of(const GaugeEntry& g) {
             .refreshed_end = refreshed_.data() + refreshed_first_[i + 1],
             .first = drawn_.data() + drawn_first_[i],
             .end = drawn_.data() + drawn_first_[i + 1],
-            .drawn_once = &list_drawn_[i]};
+            .drawn_once = &list_drawn_[i],
+            .values_only = refreshed_first_[i] == refreshed_first_[i + 1] && list_drawn_[i] != 0};
 }
 
 void Host::build_windows(const Layout& layout) {
@@ -461,7 +462,7 @@ void Host::run_one_cycle() {
     for (const CycleGauge& g : cycle_order_) {
         if (g.header && g.header->gauge_callback) g.header->gauge_callback(g.header, PANEL_SERVICE_PRE_UPDATE, 0);
     }
-    for (const CycleGauge& g : cycle_order_) {
+    for (CycleGauge& g : cycle_order_) {
         GAUGEHDR* h = g.header;
         if (!h) continue;
         updating_ = &g.drawing;
@@ -482,6 +483,7 @@ void Host::apply_pending_window_ops() {
     // A cycle's requests come in the same order every cycle, so each search starts
     // after the window the last one found.
     const size_t count = pending_.size();
+    if (count == 0) return;
     size_t from = 0;
     for (size_t i = 0; i < count; ++i) {
         const PendingWindowOp op = pending_[i];
@@ -606,20 +608,27 @@ Host::TakenDown Host::take_down(ELEMENT_HEADER& e, ElementValues* values) {
     return out;
 }
 
-// Most lists name no variable of their own: their refresh stays out of the values' loop.
-[[gnu::always_inline]] inline void Host::draw(const Drawing& d) {
-    if (d.refreshed_first != d.refreshed_end) [[unlikely]] refresh_list_vars(d);
+[[gnu::always_inline]] inline void Host::draw(Drawing& d) {
+    if (!d.values_only) [[unlikely]] {
+        draw_with_bookkeeping(d);
+        return;
+    }
+    draw_values(d);
+}
+
+[[gnu::always_inline]] inline void Host::draw_values(const Drawing& d) {
     for (const DrawnValue* v = d.first; v != d.end; ++v) *v->value = v->callback(v->element);
-    if (!*d.drawn_once) [[unlikely]] mark_drawn(d);
 }
 
-void Host::refresh_list_vars(const Drawing& d) {
+// The list's own variables first; the first draw marks its values drawn.
+void Host::draw_with_bookkeeping(Drawing& d) {
     for (MODULE_VAR* const* v = d.refreshed_first; v != d.refreshed_end; ++v) deliver(**v);
-}
-
-void Host::mark_drawn(const Drawing& d) {
-    for (const DrawnValue* v = d.first; v != d.end; ++v) *v->drawn = true;
-    *d.drawn_once = 1;
+    draw_values(d);
+    if (!*d.drawn_once) {
+        for (const DrawnValue* v = d.first; v != d.end; ++v) *v->drawn = true;
+        *d.drawn_once = 1;
+    }
+    d.values_only = d.refreshed_first == d.refreshed_end;
 }
 
 void Host::element_list_update(ELEMENT_HEADER* root) {
@@ -697,6 +706,8 @@ void Host::trace_lookup(uint32_t id, double value) {
     trace("lookup_var " + std::to_string(id) + " -> " + std::to_string(value));
 }
 
+[[gnu::always_inline]] inline void Host::queue_window_op(WindowOp op, uint32_t id) { pending_.push_back({op, id}); }
+
 [[gnu::always_inline]] inline void Host::send_event(uint32_t id, uint32_t value) {
     if (trace) [[unlikely]] {
         trace_line([&] { return "trigger_key_event " + hex(id) + " " + std::to_string(value); });
@@ -713,8 +724,6 @@ void Host::trace_lookup(uint32_t id, double value) {
 
 void Host::trigger_key_event(uint32_t id, uint32_t value) { send_event(id, value); }
 
-void Host::queue_window_op(WindowOp op, uint32_t id) { pending_.push_back({op, id}); }
-
 void Host::panel_window_toggle(uint32_t id) {
     if (trace) trace_line([&] { return "panel_window_toggle " + std::to_string(id); });
     record(JournalEntry::Kind::window_toggle, id, 0.0);
@@ -722,12 +731,22 @@ void Host::panel_window_toggle(uint32_t id) {
 }
 
 int32_t Host::register_named_variable(const char* name) {
-    const std::string_view n = name ? name : "";
-    if (trace) trace_line([&] { return "register_named_variable \"" + std::string(n) + "\""; });
-    for (size_t i = 0; i < named_.size(); ++i) {
-        if (named_[i].first == n) return static_cast<int32_t>(i + 1);
+    if (trace) trace_line([&] { return "register_named_variable \"" + std::string(name ? name : "") + "\""; });
+    if (!name) return named_id("");
+    for (const auto& [at, id] : named_at_) {
+        if (at == name && std::strcmp(name, named_[static_cast<size_t>(id) - 1].first.c_str()) == 0) return id;
     }
-    named_.emplace_back(std::string(n), 0.0);
+    const int32_t id = named_id(name);
+    if (named_at_.size() < named_addresses_kept) named_at_.emplace_back(name, id);
+    return id;
+}
+
+// The name's id, the name added when it is new.
+int32_t Host::named_id(std::string_view name) {
+    for (size_t i = 0; i < named_.size(); ++i) {
+        if (named_[i].first == name) return static_cast<int32_t>(i + 1);
+    }
+    named_.emplace_back(std::string(name), 0.0);
     return static_cast<int32_t>(named_.size());
 }
 

@@ -282,21 +282,24 @@ private:
         const DrawnValue* first = nullptr;
         const DrawnValue* end = nullptr;
         uint8_t* drawn_once = nullptr;
+        // No variables of its own and drawn once already: drawing it is its values alone
+        // (the usual case, tested once).
+        bool values_only = false;
     };
     Drawing drawing_of(const GaugeEntry& g);
-    void draw(const Drawing& d);
-    [[gnu::noinline]] void refresh_list_vars(const Drawing& d);
-    [[gnu::cold, gnu::noinline]] static void mark_drawn(const Drawing& d);
+    void draw(Drawing& d);
+    static void draw_values(const Drawing& d);
+    [[gnu::noinline]] void draw_with_bookkeeping(Drawing& d);
     // The list of the gauge whose routines run now; else an empty list (a handed-over null
     // list matches it harmlessly, any other does not), so the cycle's path tests no null.
-    static const Drawing no_list_;
-    const Drawing* updating_ = &no_list_;
+    static Drawing no_list_;
+    Drawing* updating_ = &no_list_;
     // The live gauges in the order a cycle visits them, taken again when a gauge is
     // created or killed.
     struct CycleGauge {
         GAUGEHDR* header;  // null while the gauge is not live (killed during the cycle)
         const Placement* placement;
-        Drawing drawing;
+        Drawing drawing;  // its bookkeeping follows its draws
     };
     void follow_in_cycle_order(const Placement& p);
     std::vector<CycleGauge> cycle_order_;
@@ -312,6 +315,11 @@ private:
     std::array<bool, held_var_ids> held_set_{};
     std::unordered_map<uint32_t, double> other_vars_;
     std::vector<std::pair<std::string, double>> named_;  // id = index + 1
+    // The module names its variables with the same constant texts every cycle: a name met
+    // before at the same address is checked against that one entry only (a few addresses).
+    static constexpr size_t named_addresses_kept = 64;
+    std::vector<std::pair<const char*, int32_t>> named_at_;
+    int32_t named_id(std::string_view name);
     std::map<std::string, double, std::less<>> calculator_answers_;
     // Entries past journal_size_ are spent ones kept for their text's storage.
     std::vector<JournalEntry> journal_;
