@@ -18,67 +18,43 @@ ELEMENT_HEADER* follow_first_children(ELEMENT_HEADER* e, int steps) {
     return e;
 }
 
-ChainIndex* in_use = nullptr;  // the running gauge callback's
-
 }  // namespace
 
-ELEMENT_HEADER* ChainIndex::walk_to(ELEMENT_HEADER* root, int k) {
-    if (root != root_) {
-        if (root_) return follow_first_children(root, k);  // another gauge's chain
-        root_ = root;
-        reached_[0] = root;
-        last_ = 0;
-    }
-    if (k <= last_) return reached_[k];
-    if (k >= capacity) return follow_first_children(reached_[last_], k - last_);
-    while (last_ < k) {
-        ELEMENT_HEADER* next = follow_first_children(reached_[last_], 1);
-        if (!next) return nullptr;
-        reached_[++last_] = next;
-    }
-    return reached_[k];
+void ChainIndex::index_chain_of(GAUGEHDR& gauge) {
+    if (gauge_) return;
+    gauge_ = &gauge;
+    ELEMENT_HEADER* e = gauge.elements_list ? *gauge.elements_list : nullptr;
+    for (; e && count_ < capacity; e = follow_first_children(e, 1)) elements_[count_++] = e;
 }
 
-ChainIndexInUse::ChainIndexInUse(ChainIndex& index) : outer_(in_use) { in_use = &index; }
-
-ChainIndexInUse::~ChainIndexInUse() { in_use = outer_; }
+namespace detail {
 
 namespace {
-
-[[gnu::always_inline]] inline ELEMENT_HEADER* element_k(GAUGEHDR& gauge, int k) {
-    if (!gauge.elements_list || k < 0) return nullptr;
-    ELEMENT_HEADER* root = *gauge.elements_list;
-    if (!root) return nullptr;
-    return in_use ? in_use->reach(root, k) : follow_first_children(root, k);
-}
-
+constinit ChainIndex serving_no_gauge;
 }  // namespace
 
-ELEMENT_HEADER* element(GAUGEHDR& gauge, int k) { return element_k(gauge, k); }
+constinit ChainIndex* chain_index_in_use = &serving_no_gauge;
 
-void set_shown(GAUGEHDR& gauge, int k, bool shown) {
-    ELEMENT_HEADER* e = element_k(gauge, k);
-    if (!e) return;
-    if (shown) {
-        e->image_flags &= ~IMAGE_HIDDEN;
-    } else {
-        e->image_flags |= IMAGE_HIDDEN;
+ELEMENT_HEADER* element_beyond_index(GAUGEHDR& gauge, int k) {
+    ChainIndex& index = *chain_index_in_use;
+    if (&index != &serving_no_gauge && !index.serves_a_gauge()) {
+        index.index_chain_of(gauge);
+        if (ELEMENT_HEADER* e = index.find(gauge, k)) return e;
     }
+    if (k < 0) return nullptr;
+    if (index.find(gauge, 0)) {  // the index holds this gauge's chain, but not element k
+        ELEMENT_HEADER* last = index.last_held();  // null: the chain ends before element k
+        return last ? follow_first_children(last, k - (ChainIndex::capacity - 1)) : nullptr;
+    }
+    ELEMENT_HEADER* root = gauge.elements_list ? *gauge.elements_list : nullptr;
+    return follow_first_children(root, k);
 }
 
-void show(GAUGEHDR& gauge, int k) { set_shown(gauge, k, true); }
-void hide(GAUGEHDR& gauge, int k) { set_shown(gauge, k, false); }
-
-void show_only(GAUGEHDR& gauge, int first, int last, int selected) {
-    for (int k = first; k <= last; ++k) set_shown(gauge, k, k == first + selected);
+void show_only_beyond_index(GAUGEHDR& gauge, int first, int last, int selected) {
+    for (int k = first; k <= last; ++k) set_shown(gauge, k, k - first == selected);
 }
 
-void show_day_or_night(GAUGEHDR& gauge, int day_first, int night_first, int images, int selected, bool night) {
-    show_only(gauge, day_first, day_first + images - 1, night ? -1 : selected);
-    show_only(gauge, night_first, night_first + images - 1, night ? selected : -1);
-}
-
-bool is_hidden(const ELEMENT_HEADER& e) { return (e.image_flags & IMAGE_HIDDEN) != 0; }
+}  // namespace detail
 
 namespace {
 
@@ -98,9 +74,30 @@ struct WrittenText {
 constexpr size_t remembered_texts = 16;  // more than the string elements of the module
 WrittenText written[remembered_texts];
 size_t next_replaced = 0;
+size_t last_found = 0;
+
+// The slot remembering `buffer`, if any (a buffer has one slot at most). The gauges write
+// their texts in the same order every cycle, so the search starts after the slot found
+// last and usually ends at its first probe.
+WrittenText* remembered(const char* buffer) {
+    for (size_t n = 1; n <= remembered_texts; ++n) {
+        const size_t i = (last_found + n) % remembered_texts;
+        if (written[i].buffer == buffer) {
+            last_found = i;
+            return &written[i];
+        }
+    }
+    return nullptr;
+}
 
 uint64_t bits_of(double value) { return std::bit_cast<uint64_t>(value); }
 uint64_t bits_of(int32_t value) { return static_cast<uint32_t>(value); }
+
+template <class Value>
+bool already_written(const WrittenText& w, const ELEMENT_STRING& s, const char* format, Value value) {
+    return w.capacity == s.string_capacity && w.format == format && w.value_bits == bits_of(value) &&
+           w.integer == std::is_integral_v<Value> && std::memcmp(w.text, s.string, s.string_capacity) == 0;
+}
 
 template <class Value>
 double format_into(ELEMENT_HEADER& string_element, const char* format, Value value) {
@@ -111,26 +108,18 @@ double format_into(ELEMENT_HEADER& string_element, const char* format, Value val
         std::snprintf(s.string, s.string_capacity, format, value);
         return static_cast<double>(value);
     }
-    const WrittenText wanted{.buffer = s.string,
-                             .capacity = s.string_capacity,
-                             .format = format,
-                             .value_bits = bits_of(value),
-                             .integer = std::is_integral_v<Value>};
-    WrittenText* slot = nullptr;
-    for (WrittenText& w : written) {
-        if (w.buffer == s.string) slot = &w;
-    }
-    if (slot && slot->capacity == wanted.capacity && slot->format == format &&
-        slot->value_bits == wanted.value_bits && slot->integer == wanted.integer &&
-        std::memcmp(slot->text, s.string, s.string_capacity) == 0) {
-        return static_cast<double>(value);
-    }
+    WrittenText* slot = remembered(s.string);
+    if (slot && already_written(*slot, s, format, value)) return static_cast<double>(value);
     if (!slot) {
         slot = &written[next_replaced];
         next_replaced = (next_replaced + 1) % remembered_texts;
     }
     std::snprintf(s.string, s.string_capacity, format, value);
-    *slot = wanted;
+    slot->buffer = s.string;
+    slot->capacity = s.string_capacity;
+    slot->format = format;
+    slot->value_bits = bits_of(value);
+    slot->integer = std::is_integral_v<Value>;
     std::memcpy(slot->text, s.string, s.string_capacity);
     return static_cast<double>(value);
 }

@@ -9,38 +9,73 @@
 
 namespace zentavio {
 
-// Element k: the element reached from the root by following the first child k times
-// (the root is element 0). Null when the chain is shorter.
-ELEMENT_HEADER* element(GAUGEHDR& gauge, int k);
-
-// The elements of one gauge's chain by index, remembered as walks reach them. Every gauge
-// callback keeps one for as long as the module is loaded: the chains are linked when the
-// module loads and never change afterwards, so the callback walks to each element once
-// instead of on every cycle. The index belongs to the first chain it is asked about;
-// another chain is walked as usual.
+// The elements of one gauge's chain by index. Every gauge callback keeps one for as long
+// as the module is loaded: the chains are linked when the module loads and never change
+// afterwards, so the first time the callback asks for an element, the index walks the
+// whole chain of the gauge it serves, once. The index belongs to that first gauge; another
+// gauge the same callback serves is walked as usual.
 class ChainIndex {
 public:
+    static constexpr int capacity = 40;  // the longest chain has 35 elements with its root
+
     constexpr ChainIndex() = default;
 
-    // Element k (k >= 0) of the chain below `root` (not null); null when the chain is shorter.
-    ELEMENT_HEADER* reach(ELEMENT_HEADER* root, int k) {
-        return root == root_ && k <= last_ ? reached_[k] : walk_to(root, k);
+    // Element k of `gauge` when this index serves `gauge` and holds k; null otherwise.
+    ELEMENT_HEADER* find(const GAUGEHDR& gauge, int k) const {
+        return &gauge == gauge_ && holds(k) ? elements_[k] : nullptr;
     }
 
-private:
-    ELEMENT_HEADER* walk_to(ELEMENT_HEADER* root, int k);
+    // Elements first..last of `gauge` in a row when this index holds them all; null otherwise.
+    ELEMENT_HEADER* const* find_run(const GAUGEHDR& gauge, int first, int last) const {
+        const bool held = &gauge == gauge_ && first >= 0 && first <= last && holds(last);
+        return held ? &elements_[first] : nullptr;
+    }
 
-    static constexpr int capacity = 40;  // the longest chain has 35 elements with its root
-    const ELEMENT_HEADER* root_ = nullptr;
-    int last_ = 0;  // reached_[0..last_] are elements 0..last_ of root_'s chain
-    ELEMENT_HEADER* reached_[capacity] = {};
+    bool serves_a_gauge() const { return gauge_ != nullptr; }
+
+    // Makes this index serve `gauge` (once, and only while it serves none): elements
+    // 0.. of its chain, up to the capacity.
+    void index_chain_of(GAUGEHDR& gauge);
+
+    // Elements past the capacity are reached from the last one held.
+    ELEMENT_HEADER* last_held() const { return count_ == capacity ? elements_[capacity - 1] : nullptr; }
+
+private:
+    // (The capacity test folds away where k is a constant, and tells the compiler the
+    // array is never read past its end.)
+    bool holds(int k) const {
+        const auto i = static_cast<uint32_t>(k);
+        return i < capacity && i < count_;
+    }
+
+    const GAUGEHDR* gauge_ = nullptr;
+    uint32_t count_ = 0;  // elements_[0..count_) are elements 0.. of gauge_'s chain
+    ELEMENT_HEADER* elements_[capacity] = {};
 };
+
+namespace detail {
+// The running gauge callback's index; an index serving no gauge between callbacks, so
+// the fast paths below need no null check.
+ZV_INTERNAL extern ChainIndex* chain_index_in_use;
+
+// Element k when the running callback's index does not hold it: no index in use, another
+// gauge's chain, k beyond the capacity, a chain shorter than k, or no chain at all.
+ELEMENT_HEADER* element_beyond_index(GAUGEHDR& gauge, int k);
+
+inline void set_hidden_bit(ELEMENT_HEADER& e, bool shown) {
+    e.image_flags = shown ? e.image_flags & ~IMAGE_HIDDEN : e.image_flags | IMAGE_HIDDEN;
+}
+
+void show_only_beyond_index(GAUGEHDR& gauge, int first, int last, int selected);
+}  // namespace detail
 
 // While one lives (a gauge callback runs), element() asks `index` first.
 class ChainIndexInUse {
 public:
-    explicit ChainIndexInUse(ChainIndex& index);
-    ~ChainIndexInUse();
+    explicit ChainIndexInUse(ChainIndex& index) : outer_(detail::chain_index_in_use) {
+        detail::chain_index_in_use = &index;
+    }
+    ~ChainIndexInUse() { detail::chain_index_in_use = outer_; }
     ChainIndexInUse(const ChainIndexInUse&) = delete;
     ChainIndexInUse& operator=(const ChainIndexInUse&) = delete;
 
@@ -48,14 +83,29 @@ private:
     ChainIndex* outer_;
 };
 
-// Show clears the hidden bit of element k's image flags; hide sets it.
-void show(GAUGEHDR& gauge, int k);
-void hide(GAUGEHDR& gauge, int k);
-void set_shown(GAUGEHDR& gauge, int k, bool shown);
+// Element k: the element reached from the root by following the first child k times
+// (the root is element 0). Null when the chain is shorter.
+inline ELEMENT_HEADER* element(GAUGEHDR& gauge, int k) {
+    if (ELEMENT_HEADER* e = detail::chain_index_in_use->find(gauge, k)) return e;
+    return detail::element_beyond_index(gauge, k);
+}
+
+// Show clears the hidden bit of element k's image flags; hide sets it. Every gauge sets
+// the visibility of its images on every cycle, so these are a few instructions each when
+// the running callback's index holds element k.
+inline void set_shown(GAUGEHDR& gauge, int k, bool shown) {
+    if (ELEMENT_HEADER* e = element(gauge, k)) detail::set_hidden_bit(*e, shown);
+}
+inline void show(GAUGEHDR& gauge, int k) { set_shown(gauge, k, true); }
+inline void hide(GAUGEHDR& gauge, int k) { set_shown(gauge, k, false); }
 
 // Shows element `first + selected` and hides the others of first..last (a knob or
 // selector drawn as one image per position). A selection outside the range hides all.
-void show_only(GAUGEHDR& gauge, int first, int last, int selected);
+inline void show_only(GAUGEHDR& gauge, int first, int last, int selected) {
+    ELEMENT_HEADER* const* run = detail::chain_index_in_use->find_run(gauge, first, last);
+    if (!run) return detail::show_only_beyond_index(gauge, first, last, selected);
+    for (int i = 0; i <= last - first; ++i) detail::set_hidden_bit(*run[i], i == selected);
+}
 
 // The index of `position` among the positions drawn by consecutive images (a knob drawn
 // at 1, 0, 2 is `image_of(pos, {1, 0, 2})`), or -1 when no image draws it.
@@ -70,9 +120,13 @@ constexpr int image_of(uint8_t position, std::initializer_list<uint8_t> drawn) {
 
 // A switch drawn in a day set and again in a night set: the image of its position in the
 // set of the present lighting is shown, every other image of the switch hidden.
-void show_day_or_night(GAUGEHDR& gauge, int day_first, int night_first, int images, int selected, bool night);
+inline void show_day_or_night(GAUGEHDR& gauge, int day_first, int night_first, int images, int selected,
+                              bool night) {
+    show_only(gauge, day_first, day_first + images - 1, night ? -1 : selected);
+    show_only(gauge, night_first, night_first + images - 1, night ? selected : -1);
+}
 
-bool is_hidden(const ELEMENT_HEADER& element);
+inline bool is_hidden(const ELEMENT_HEADER& e) { return (e.image_flags & IMAGE_HIDDEN) != 0; }
 
 // Formats `value` with a printf format holding one double conversion into the
 // string element's text, truncated to its buffer. Returns `value`.

@@ -20,6 +20,15 @@
 #define ZV_EXPORT __attribute__((visibility("default")))
 #endif
 
+// On a variable that one file of the module defines and others use (the state block):
+// reached directly instead of through the global offset table of a position-independent
+// library, which the hidden-by-default build does not spare declarations.
+#if defined(_WIN32)
+#define ZV_INTERNAL
+#else
+#define ZV_INTERNAL __attribute__((visibility("hidden")))
+#endif
+
 extern "C" {
 
 struct GAUGEHDR;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "module/gauges.h"
 #include "module/linkage.h"
@@ -34,20 +35,42 @@ constexpr MODULE_VAR sim_var(uint32_t id) {
     return v;
 }
 
+// The gauges read a few hundred variables a cycle: these are inline, a table read and a
+// call each.
+
 // lookup_var: refreshes the record from the simulator.
-void lookup(MODULE_VAR& var);
+inline void lookup(MODULE_VAR& var) {
+    if (auto* t = host_table(); t && t->lookup_var) t->lookup_var(&var);
+}
 
 // The record's last value, as a double; for an integer-valued id, its integer.
-double value_of(const MODULE_VAR& var);
-int32_t integer_value_of(const MODULE_VAR& var);
+inline int32_t integer_value_of(const MODULE_VAR& var) {
+    int32_t n = 0;
+    std::memcpy(&n, var.var_value.bytes, sizeof n);
+    return n;
+}
+inline double value_of(const MODULE_VAR& var) {
+    if (is_integer_valued(var.id)) return integer_value_of(var);
+    double d = 0.0;
+    std::memcpy(&d, var.var_value.bytes, sizeof d);
+    return d;
+}
 
 // Lookup, then the value: the usual "refresh host variable N and read it".
-double refresh(MODULE_VAR& var);
-int32_t refresh_integer(MODULE_VAR& var);
+inline double refresh(MODULE_VAR& var) {
+    lookup(var);
+    return value_of(var);
+}
+inline int32_t refresh_integer(MODULE_VAR& var) {
+    lookup(var);
+    return integer_value_of(var);
+}
 
 // --- Events and windows ---------------------------------------------------------------
 
-void send(uint32_t event_id, uint32_t value = 0);
+inline void send(uint32_t event_id, uint32_t value = 0) {
+    if (auto* t = host_table(); t && t->trigger_key_event) t->trigger_key_event(event_id, value);
+}
 void toggle_window_directly(uint32_t window_id);  // panel_window_toggle
 
 // --- Named variables and calculator expressions -----------------------------------------

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "module/gauges.h"
 #include "radios/digit_drum.h"
 
 namespace zentavio {
@@ -851,7 +852,7 @@ struct AircraftState {
 };
 
 // The one instance.
-extern AircraftState state;
+ZV_INTERNAL extern AircraftState state;
 
 // A flag is tested as equal to 1: any other value, also one outside the coding, is off.
 constexpr bool is_on(uint8_t flag) { return flag == 1; }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -45,6 +46,27 @@ ZV_GAUGE(four_images, {.width_mm = 10, .callback = show_last_image},
          elements({background(300), icon(310, {0, 0}), icon(320, {0, 0}), icon(330, {0, 0}),
                    icon(340, {0, 0}, transparent | hidden)}),
          no_areas);
+
+// A chain longer than a callback's index holds: the elements past it are walked to.
+constexpr int past_index = ChainIndex::capacity + 3;
+
+constexpr std::array<ElementSpec, past_index> long_chain() {
+    std::array<ElementSpec, past_index> out{};
+    out[0] = background(400);
+    for (int k = 1; k < past_index; ++k) out[k] = icon(400 + k, {0, 0});
+    return out;
+}
+
+int long_chain_length_seen = 0;
+
+constexpr GAUGE_CALLBACK show_even_images_then_one_at_the_end = on_pre_update([](GAUGEHDR& g) {
+    long_chain_length_seen = 0;
+    while (element(g, long_chain_length_seen)) ++long_chain_length_seen;
+    for (int k = 1; k < past_index; ++k) set_shown(g, k, k % 2 == 0);
+    show_only(g, ChainIndex::capacity - 2, past_index + 2, 3);  // across the index's end and the chain's
+});
+
+ZV_GAUGE(long_chain_gauge, {.width_mm = 10, .callback = show_even_images_then_one_at_the_end}, long_chain());
 
 namespace {
 
@@ -93,6 +115,20 @@ TEST(GaugeDefinition, CallbacksFindElementKOnEveryCycleInAnyOrderAndOnEveryChain
     }
     EXPECT_EQ(element(four_images_gauge, 4)->resource_id, 340);
     EXPECT_EQ(element(three_images_gauge, 4), nullptr);
+}
+
+TEST(GaugeDefinition, CallbacksReachElementsPastWhatTheirIndexHolds) {
+    GAUGEHDR& g = long_chain_gauge_gauge;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        g.gauge_callback(&g, PANEL_SERVICE_PRE_UPDATE, 0);
+        EXPECT_EQ(long_chain_length_seen, past_index);
+        for (int k = 1; k < past_index; ++k) {
+            const bool shown = k < ChainIndex::capacity - 2 ? k % 2 == 0 : k == ChainIndex::capacity + 1;
+            EXPECT_EQ(is_hidden(*element(g, k)), !shown) << "element " << k << ", cycle " << cycle;
+            EXPECT_EQ(element(g, k)->resource_id, 400 + k);
+        }
+        for (int k = 1; k < past_index; ++k) show(g, k);
+    }
 }
 
 // A string element of its own: the record and its buffer.
