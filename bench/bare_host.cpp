@@ -1,7 +1,6 @@
 #include "bench/bare_host.h"
 
 #include <array>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,19 +15,22 @@ namespace {
 constexpr double cycles_per_second = 18.0;
 
 std::array<double, 1024> vars{};
+// The value field a lookup of each id hands over, kept ready as the stand-in host does.
+std::array<MODULE_VAR_VALUE, 1024> delivered{};
 std::array<std::pair<std::string_view, double>, 64> named{};
 size_t named_count = 0;
 
-void ZV_CALL lookup_var(MODULE_VAR* v) {
-    const double value = v->id < vars.size() ? vars[v->id] : 0.0;
-    std::memset(v->var_value.bytes, 0, sizeof v->var_value.bytes);
-    if (is_integer_valued(v->id)) {
-        const int32_t n = to_integer<int32_t>(value);
-        std::memcpy(v->var_value.bytes, &n, sizeof n);
+void store(uint32_t id, double value) {
+    vars[id] = value;
+    delivered[id] = {};
+    if (is_integer_valued(id)) {
+        delivered[id].n = to_integer<int32_t>(value);
     } else {
-        std::memcpy(v->var_value.bytes, &value, sizeof value);
+        delivered[id].d = value;
     }
 }
+
+void ZV_CALL lookup_var(MODULE_VAR* v) { v->var_value = v->id < delivered.size() ? delivered[v->id] : MODULE_VAR_VALUE{}; }
 int32_t ZV_CALL trigger_key_event(uint32_t, uint32_t) { return 0; }
 int32_t ZV_CALL panel_window_toggle(uint32_t) { return 0; }
 int32_t ZV_CALL register_named_variable(const char* name) {
@@ -115,6 +117,7 @@ BareHost::BareHost() {
     host::stand_in_sound_device().reset();
     host::stand_in_sound_device().set_recording(false);  // nothing recorded
     vars.fill(0.0);
+    delivered.fill({});
     named_count = 0;
     module_ = std::make_unique<host::LoadedModule>(host::default_module_path());
     table_ = {&lookup_var,         &trigger_key_event,     &panel_window_toggle, &register_named_variable,
@@ -142,7 +145,7 @@ BareHost::~BareHost() {
 }
 
 void BareHost::set_var(uint32_t id, double value) {
-    if (id < vars.size()) vars[id] = value;
+    if (id < vars.size()) store(id, value);
 }
 
 void BareHost::cycle() {
@@ -157,8 +160,8 @@ void BareHost::cycle() {
         if (h.draw_routine) h.draw_routine(&h);
     });
     drawn_now = nullptr;
-    vars[var::tick_counter] += 1.0;
-    vars[var::time_of_day_s] += 1.0 / cycles_per_second;
+    store(var::tick_counter, vars[var::tick_counter] + 1.0);
+    store(var::time_of_day_s, vars[var::time_of_day_s] + 1.0 / cycles_per_second);
 }
 
 }  // namespace zentavio::bench

@@ -1,5 +1,6 @@
 #include "host/stand_in_host.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -20,16 +21,24 @@ constexpr int max_element_depth = 256;
 
 Host* current_host = nullptr;
 
-// Which of the ids the host holds by index deliver an integer.
-constexpr auto integer_valued_below_direct = [] {
-    std::array<bool, 1024> integer{};
-    for (uint32_t id = 0; id < integer.size(); ++id) integer[id] = is_integer_valued(id);
-    return integer;
-}();
+[[noreturn, gnu::cold, gnu::noinline]] void called_outside_a_host() {
+    throw std::logic_error("the module called the host outside a host's lifetime");
+}
 
 Host& current() {
-    if (!current_host) throw std::logic_error("the module called the host outside a host's lifetime");
+    if (!current_host) [[unlikely]] called_outside_a_host();
     return *current_host;
+}
+
+// The value field a lookup of the id hands over.
+MODULE_VAR_VALUE delivered_value(uint32_t id, double value) {
+    MODULE_VAR_VALUE out{};
+    if (is_integer_valued(id)) {
+        out.n = to_integer<int32_t>(value);
+    } else {
+        out.d = value;
+    }
+    return out;
 }
 
 std::string hex(uint32_t n) {
@@ -38,15 +47,43 @@ std::string hex(uint32_t n) {
     return s.str();
 }
 
+}  // namespace
+
 // --- The function table: the module reaches the host through these ------------------------
 
-void ZV_CALL table_lookup_var(MODULE_VAR* var) {
-    if (var) current().lookup_var(*var);
-}
-int32_t ZV_CALL table_trigger_key_event(uint32_t id, uint32_t value) {
-    current().trigger_key_event(id, value);
-    return 0;
-}
+// The entries a cycle calls hundreds of times reach the host's work directly.
+struct FunctionTable {
+    // The commonest call of all: a held id, no trace, is a copy; anything else takes the
+    // full path.
+    static void ZV_CALL lookup_var(MODULE_VAR* var) {
+        Host* host = current_host;
+        if (!host || !var || var->id >= Host::held_var_ids || host->trace) [[unlikely]] {
+            any_lookup(var);
+            return;
+        }
+        var->var_value = host->delivered_[var->id];
+    }
+    [[gnu::noinline]] static void any_lookup(MODULE_VAR* var) {
+        Host& host = current();
+        if (var) host.deliver(*var);
+    }
+    static int32_t ZV_CALL trigger_key_event(uint32_t id, uint32_t value) {
+        current().send_event(id, value);
+        return 0;
+    }
+    static void ZV_CALL element_list_update(ELEMENT_HEADER* root) {
+        Host& host = current();
+        Host::Drawing* drawing = host.updating_;
+        if (root == drawing->root) [[likely]] {
+            host.draw(*drawing);
+            return;
+        }
+        host.walk_and_update(root);
+    }
+};
+
+namespace {
+
 int32_t ZV_CALL table_panel_window_toggle(uint32_t id) {
     current().panel_window_toggle(id);
     return 0;
@@ -62,7 +99,6 @@ int32_t ZV_CALL table_execute_calculator_code(const char* code, double* result, 
     current().execute_calculator_code(code, result);
     return 1;
 }
-void ZV_CALL table_element_list_update(ELEMENT_HEADER* root) { current().element_list_update(root); }
 // Installing, drawing and the rest are the simulator's drawing business: nothing to model.
 void ZV_CALL table_element_list_query(ELEMENT_HEADER*) {}
 void ZV_CALL table_element_list_install(ELEMENT_HEADER*, void*) {}
@@ -73,8 +109,8 @@ void ZV_CALL table_element_list_kill(ELEMENT_HEADER*) {}
 
 HOST_FUNCTION_TABLE make_table() {
     HOST_FUNCTION_TABLE t{};
-    t.lookup_var = &table_lookup_var;
-    t.trigger_key_event = &table_trigger_key_event;
+    t.lookup_var = &FunctionTable::lookup_var;
+    t.trigger_key_event = &FunctionTable::trigger_key_event;
     t.panel_window_toggle = &table_panel_window_toggle;
     t.register_named_variable = &table_register_named_variable;
     t.get_named_variable_value = &table_get_named_variable_value;
@@ -83,7 +119,7 @@ HOST_FUNCTION_TABLE make_table() {
     t.element_list_query = &table_element_list_query;
     t.element_list_install = &table_element_list_install;
     t.element_list_initialize = &table_element_list_initialize;
-    t.element_list_update = &table_element_list_update;
+    t.element_list_update = &FunctionTable::element_list_update;
     t.element_list_generate = &table_element_list_generate;
     t.element_list_plot = &table_element_list_plot;
     t.element_list_kill = &table_element_list_kill;
@@ -97,6 +133,19 @@ void collect_depth_first(ELEMENT_HEADER* e, std::vector<ELEMENT_HEADER*>& out, i
     for (ELEMENT_HEADER** child = e->next_element; *child; ++child) {
         collect_depth_first(*child, out, depth + 1);
     }
+}
+
+// The position of the id, searched from `from` round to just before it; ids.size() when
+// it is not there.
+size_t index_of(const std::vector<uint32_t>& ids, uint32_t id, size_t from) {
+    const size_t n = ids.size();
+    for (size_t k = from; k < n; ++k) {
+        if (ids[k] == id) return k;
+    }
+    for (size_t k = 0; k < std::min(from, n); ++k) {
+        if (ids[k] == id) return k;
+    }
+    return n;
 }
 
 std::string registry_name(const char* display_name) {
@@ -175,15 +224,22 @@ void Host::build_drawing_lists() {
     list_drawn_.assign(gauges_.size(), 0);
 }
 
+namespace {
+uint8_t drawn_already = 1;
+}  // namespace
+
+Host::Drawing Host::no_list_{.drawn_once = &drawn_already, .values_only = true};
+
 Host::Drawing Host::drawing_of(const GaugeEntry& g) {
-    if (g.elements.empty()) return {};
+    if (g.elements.empty()) return no_list_;
     const size_t i = g.index;
     return {.root = g.elements.front(),
             .refreshed_first = refreshed_.data() + refreshed_first_[i],
             .refreshed_end = refreshed_.data() + refreshed_first_[i + 1],
             .first = drawn_.data() + drawn_first_[i],
             .end = drawn_.data() + drawn_first_[i + 1],
-            .drawn_once = &list_drawn_[i]};
+            .drawn_once = &list_drawn_[i],
+            .values_only = refreshed_first_[i] == refreshed_first_[i + 1] && list_drawn_[i] != 0};
 }
 
 void Host::build_windows(const Layout& layout) {
@@ -209,6 +265,7 @@ void Host::build_windows(const Layout& layout) {
                 if (!g) throw std::runtime_error(where + ": unknown gauge " + quote_input(gp.gauge));
                 place(w, *g, where, &gp);
             }
+            window_ids_.push_back(w.id);
             windows_.push_back(std::move(w));
         }
         for (Window& w : windows_) {
@@ -224,6 +281,7 @@ void Host::build_windows(const Layout& layout) {
             place(all, gauge(layout.gauges[i]), "position " + std::to_string(i + 1) + " of the gauge list");
         }
     }
+    window_ids_.push_back(all.id);
     windows_.push_back(std::move(all));
     set_window_open(windows_.back(), true);
 }
@@ -242,16 +300,21 @@ const GaugeEntry& Host::gauge(const std::string& name) const {
 // --- Windows and gauges --------------------------------------------------------------------
 
 Host::Window& Host::window_for(uint32_t id) {
-    for (Window& w : windows_) {
-        if (w.id == id) return w;
+    for (size_t i = 0; i < window_ids_.size(); ++i) {
+        if (window_ids_[i] == id) return windows_[i];
     }
+    return new_window(id);
+}
+
+Host::Window& Host::new_window(uint32_t id) {
     windows_.push_back(Window{.id = id});
+    window_ids_.push_back(id);
     return windows_.back();
 }
 
 const Host::Window* Host::find_window(uint32_t id) const {
-    for (const Window& w : windows_) {
-        if (w.id == id) return &w;
+    for (size_t i = 0; i < window_ids_.size(); ++i) {
+        if (window_ids_[i] == id) return &windows_[i];
     }
     return nullptr;
 }
@@ -287,7 +350,7 @@ bool Host::window_open(uint32_t id) const {
 void Host::create(Placement& p) {
     if (p.live) return;
     p.live = true;
-    cycle_order_stale_ = true;
+    follow_in_cycle_order(p);
     GAUGEHDR* h = p.gauge->header;
     if (trace) trace_line([&] { return "service 2 (pre-install) " + p.gauge->name; });
     if (h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_INSTALL, reinterpret_cast<uintptr_t>(module_handle()));
@@ -299,7 +362,7 @@ void Host::create(Placement& p) {
 void Host::kill(Placement& p) {
     if (!p.live) return;
     p.live = false;
-    cycle_order_stale_ = true;
+    follow_in_cycle_order(p);
     GAUGEHDR* h = p.gauge->header;
     if (trace) trace_line([&] { return "service 12 (pre-kill) " + p.gauge->name; });
     if (h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_KILL, 0);
@@ -373,12 +436,21 @@ void Host::cycles(int count) {
 
 void Host::wait(double seconds) { cycles(static_cast<int>(std::lround(seconds * cycles_per_second))); }
 
+// A gauge created or killed while a cycle runs (by a hook) is visited, or not, for the
+// rest of that cycle as it is live; the order itself is taken again at the next cycle.
+void Host::follow_in_cycle_order(const Placement& p) {
+    cycle_order_stale_ = true;
+    for (CycleGauge& g : cycle_order_) {
+        if (g.placement == &p) g.header = p.live ? p.gauge->header : nullptr;
+    }
+}
+
 void Host::build_cycle_order() {
     cycle_order_.clear();
     for (const Window& w : windows_) {
         if (!w.open) continue;
         for (const Placement& p : w.placements) {
-            if (p.live) cycle_order_.push_back({&p, p.gauge->header, drawing_of(*p.gauge)});
+            if (p.live) cycle_order_.push_back({p.gauge->header, &p, drawing_of(*p.gauge)});
         }
     }
     cycle_order_stale_ = false;
@@ -388,32 +460,38 @@ void Host::run_one_cycle() {
     if (on_cycle_start) on_cycle_start();
     if (cycle_order_stale_) build_cycle_order();
     for (const CycleGauge& g : cycle_order_) {
-        if (g.placement->live && g.header->gauge_callback)
-            g.header->gauge_callback(g.header, PANEL_SERVICE_PRE_UPDATE, 0);
+        if (g.header && g.header->gauge_callback) g.header->gauge_callback(g.header, PANEL_SERVICE_PRE_UPDATE, 0);
     }
-    for (const CycleGauge& g : cycle_order_) {
-        if (!g.placement->live) continue;
+    for (CycleGauge& g : cycle_order_) {
+        GAUGEHDR* h = g.header;
+        if (!h) continue;
         updating_ = &g.drawing;
-        if (g.header->update_routine) g.header->update_routine(g.header);
-        if (g.header->draw_routine) g.header->draw_routine(g.header);
+        if (h->update_routine) h->update_routine(h);
+        if (h->draw_routine) h->draw_routine(h);
     }
-    updating_ = nullptr;
+    updating_ = &no_list_;
     apply_pending_window_ops();
     if (on_cycle_end) on_cycle_end();
-    *var_slot(var::tick_counter) += 1.0;
-    *var_slot(var::time_of_day_s) += 1.0 / cycles_per_second;
+    store(var::tick_counter, var(var::tick_counter) + 1.0);
+    store(var::time_of_day_s, var(var::time_of_day_s) + 1.0 / cycles_per_second);
     ++cycle_;
 }
 
 void Host::apply_pending_window_ops() {
     // Operations requested while applying these (by a gauge being created) wait for the
     // next cycle.
+    // A cycle's requests come in the same order every cycle, so each search starts
+    // after the window the last one found.
     const size_t count = pending_.size();
+    if (count == 0) return;
+    size_t from = 0;
     for (size_t i = 0; i < count; ++i) {
         const PendingWindowOp op = pending_[i];
-        Window& w = window_for(op.id);
+        const size_t k = index_of(window_ids_, op.id, from);
+        Window& w = k < windows_.size() ? windows_[k] : new_window(op.id);
+        from = k + 1;
         const bool open = op.op == WindowOp::toggle ? !w.open : op.op == WindowOp::open;
-        set_window_open(w, open);
+        if (w.open != open || w.always_open) set_window_open(w, open);
     }
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
 }
@@ -530,19 +608,34 @@ Host::TakenDown Host::take_down(ELEMENT_HEADER& e, ElementValues* values) {
     return out;
 }
 
-void Host::draw(const Drawing& d) {
-    for (MODULE_VAR* const* v = d.refreshed_first; v != d.refreshed_end; ++v) lookup_var(**v);
+[[gnu::always_inline]] inline void Host::draw(Drawing& d) {
+    if (!d.values_only) [[unlikely]] {
+        draw_with_bookkeeping(d);
+        return;
+    }
+    draw_values(d);
+}
+
+[[gnu::always_inline]] inline void Host::draw_values(const Drawing& d) {
     for (const DrawnValue* v = d.first; v != d.end; ++v) *v->value = v->callback(v->element);
-    if (*d.drawn_once) return;
-    for (const DrawnValue* v = d.first; v != d.end; ++v) *v->drawn = true;
-    *d.drawn_once = 1;
+}
+
+// The list's own variables first; the first draw marks its values drawn.
+void Host::draw_with_bookkeeping(Drawing& d) {
+    for (MODULE_VAR* const* v = d.refreshed_first; v != d.refreshed_end; ++v) deliver(**v);
+    draw_values(d);
+    if (!*d.drawn_once) {
+        for (const DrawnValue* v = d.first; v != d.end; ++v) *v->drawn = true;
+        *d.drawn_once = 1;
+    }
+    d.values_only = d.refreshed_first == d.refreshed_end;
 }
 
 void Host::element_list_update(ELEMENT_HEADER* root) {
     // The cycle hands over the list of the gauge it updates: drawn from what was taken
     // down at load. Any other list is walked depth-first, the depth bound guarding a
     // looping list.
-    if (root && updating_ && root == updating_->root) {
+    if (root == updating_->root) {
         draw(*updating_);
         return;
     }
@@ -557,7 +650,7 @@ void Host::walk_and_update(ELEMENT_HEADER* root) {
             const auto known = host.values_by_element_.find(e);
             const TakenDown taken =
                 take_down(*e, known == host.values_by_element_.end() ? nullptr : known->second);
-            for (size_t i = 0; i < taken.refreshed_count; ++i) host.lookup_var(*taken.refreshed[i]);
+            for (size_t i = 0; i < taken.refreshed_count; ++i) host.deliver(*taken.refreshed[i]);
             for (size_t i = 0; i < taken.value_count; ++i) {
                 const DrawnValue& v = taken.values[i];
                 const double value = v.callback(v.element);
@@ -574,84 +667,86 @@ void Host::walk_and_update(ELEMENT_HEADER* root) {
 
 // --- Simulator variables, named variables, calculator ---------------------------------------
 
-double* Host::var_slot(uint32_t id) {
-    if (id >= direct_var_ids) return &other_vars_[id];
-    direct_vars_set_[id] = true;
-    return &direct_vars_[id];
+void Host::store(uint32_t id, double value) {
+    if (id >= held_var_ids) {
+        other_vars_[id] = value;
+        return;
+    }
+    held_values_[id] = value;
+    delivered_[id] = delivered_value(id, value);
+    held_set_[id] = true;
 }
 
 void Host::set_var(uint32_t id, double value) {
-    *var_slot(id) = is_integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value;
+    store(id, is_integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value);
 }
 
-bool Host::has_var(uint32_t id) const {
-    return id < direct_var_ids ? direct_vars_set_[id] : other_vars_.contains(id);
-}
-
-double Host::var(uint32_t id) const {
-    if (id < direct_var_ids) [[likely]] {
-        return direct_vars_[id];
-    }
-    return other_var(id);
-}
+bool Host::has_var(uint32_t id) const { return id < held_var_ids ? held_set_[id] : other_vars_.contains(id); }
 
 double Host::other_var(uint32_t id) const {
     auto it = other_vars_.find(id);
     return it == other_vars_.end() ? 0.0 : it->second;
 }
 
-void Host::lookup_var(MODULE_VAR& v) {
-    static_assert(integer_valued_below_direct.size() == direct_var_ids);
+[[gnu::always_inline]] inline void Host::deliver(MODULE_VAR& v) {
     const uint32_t id = v.id;
-    const bool integer = id < direct_var_ids ? integer_valued_below_direct[id] : is_integer_valued(id);
-    const double value = var(id);
-    if (integer) [[unlikely]] {
-        v.var_value = {};
-        v.var_value.n = to_integer<int32_t>(value);
+    if (id < held_var_ids) [[likely]] {
+        v.var_value = delivered_[id];
     } else {
-        v.var_value.d = value;
+        v.var_value = delivered_value(id, other_var(id));
     }
     if (trace) [[unlikely]] {
-        trace_lookup(id, value);
+        trace_lookup(id, var(id));
     }
 }
+
+void Host::lookup_var(MODULE_VAR& v) { deliver(v); }
 
 void Host::trace_lookup(uint32_t id, double value) {
     trace("lookup_var " + std::to_string(id) + " -> " + std::to_string(value));
 }
 
-void Host::trigger_key_event(uint32_t id, uint32_t value) {
-    if (trace) trace_line([&] { return "trigger_key_event " + hex(id) + " " + std::to_string(value); });
-    record(JournalEntry::Kind::event, id, value);
+[[gnu::always_inline]] inline void Host::queue_window_op(WindowOp op, uint32_t id) { pending_.push_back({op, id}); }
+
+[[gnu::always_inline]] inline void Host::send_event(uint32_t id, uint32_t value) {
+    if (trace) [[unlikely]] {
+        trace_line([&] { return "trigger_key_event " + hex(id) + " " + std::to_string(value); });
+    }
+    record_event(id, value);
     switch (id) {
-        case event::window_toggle:
-            pending_.push_back({WindowOp::toggle, value});
-            break;
-        case event::window_open:
-            pending_.push_back({WindowOp::open, value});
-            break;
-        case event::window_close:
-            pending_.push_back({WindowOp::close, value});
-            break;
-        default:
-            break;
+        case event::window_toggle: queue_window_op(WindowOp::toggle, value); break;
+        case event::window_open: queue_window_op(WindowOp::open, value); break;
+        case event::window_close: queue_window_op(WindowOp::close, value); break;
+        default: break;
     }
     if (on_event) on_event(id, value);
 }
 
+void Host::trigger_key_event(uint32_t id, uint32_t value) { send_event(id, value); }
+
 void Host::panel_window_toggle(uint32_t id) {
     if (trace) trace_line([&] { return "panel_window_toggle " + std::to_string(id); });
     record(JournalEntry::Kind::window_toggle, id, 0.0);
-    pending_.push_back({WindowOp::toggle, id});
+    queue_window_op(WindowOp::toggle, id);
 }
 
 int32_t Host::register_named_variable(const char* name) {
-    const std::string_view n = name ? name : "";
-    if (trace) trace_line([&] { return "register_named_variable \"" + std::string(n) + "\""; });
-    for (size_t i = 0; i < named_.size(); ++i) {
-        if (named_[i].first == n) return static_cast<int32_t>(i + 1);
+    if (trace) trace_line([&] { return "register_named_variable \"" + std::string(name ? name : "") + "\""; });
+    if (!name) return named_id("");
+    for (const auto& [at, id] : named_at_) {
+        if (at == name && std::strcmp(name, named_[static_cast<size_t>(id) - 1].first.c_str()) == 0) return id;
     }
-    named_.emplace_back(std::string(n), 0.0);
+    const int32_t id = named_id(name);
+    if (named_at_.size() < named_addresses_kept) named_at_.emplace_back(name, id);
+    return id;
+}
+
+// The name's id, the name added when it is new.
+int32_t Host::named_id(std::string_view name) {
+    for (size_t i = 0; i < named_.size(); ++i) {
+        if (named_[i].first == name) return static_cast<int32_t>(i + 1);
+    }
+    named_.emplace_back(std::string(name), 0.0);
     return static_cast<int32_t>(named_.size());
 }
 
@@ -704,10 +799,15 @@ void Host::execute_calculator_code(const char* code, double* result) {
 
 // --- Record ------------------------------------------------------------------------------
 
+// The next entry: a spent one when there is one, its text's storage kept.
+[[gnu::always_inline]] inline JournalEntry& Host::next_entry() {
+    if (journal_size_ == journal_.size()) [[unlikely]] journal_.emplace_back();
+    return journal_[journal_size_++];
+}
+
 void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text) {
     if (!recording_) return;
-    if (journal_size_ == journal_.size()) journal_.emplace_back();
-    JournalEntry& e = journal_[journal_size_++];
+    JournalEntry& e = next_entry();
     e.cycle = cycle_;
     e.kind = kind;
     e.id = id;
@@ -715,18 +815,26 @@ void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::strin
     if (!text.empty() || !e.text.empty()) e.text.assign(text);  // into the storage a spent entry left
 }
 
+// An event: the commonest entry, recorded and counted at once.
+[[gnu::always_inline]] inline void Host::record_event(uint32_t id, uint32_t value) {
+    if (!recording_) return;
+    JournalEntry& e = next_entry();
+    e.cycle = cycle_;
+    e.kind = JournalEntry::Kind::event;
+    e.id = id;
+    e.value = value;
+    if (!e.text.empty()) [[unlikely]] e.text.clear();
+    events_since_mark_.add(id, value);
+}
+
 void Host::mark() {
     mark_ = journal_size_;
     sound_mark_ = sound_device().log_position();
-    events_forgotten_.clear();
+    events_since_mark_.clear();
     sounds_forgotten_.clear();
 }
 
 void Host::forget_journal() {
-    for (const JournalEntry& e : journal().subspan(mark_)) {
-        if (e.kind == JournalEntry::Kind::event)
-            ++events_forgotten_[event_key(e.id, static_cast<uint32_t>(e.value))];
-    }
     journal_size_ = 0;
     mark_ = 0;
     const auto& log = sound_device().log();
@@ -746,16 +854,7 @@ void Host::forget_journal() {
 }
 
 size_t Host::events_since_mark(uint32_t id, std::optional<uint32_t> value) const {
-    size_t n = 0;
-    for (const auto& [key, count] : events_forgotten_) {
-        if (key >> 32 == id && (!value || static_cast<uint32_t>(key) == *value)) n += count;
-    }
-    for (const JournalEntry& e : journal().subspan(mark_)) {
-        if (e.kind != JournalEntry::Kind::event || e.id != id) continue;
-        if (value && static_cast<uint32_t>(e.value) != *value) continue;
-        ++n;
-    }
-    return n;
+    return events_since_mark_.count(id, value);
 }
 
 SoundCallCounts Host::sounds_since_mark(std::string_view sound) const {

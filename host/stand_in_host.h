@@ -3,6 +3,7 @@
 // what the module did.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/event_counts.h"
 #include "host/module_loader.h"
 #include "host/panel_config.h"
 #include "host/sound_device_stand_in.h"
@@ -126,7 +128,12 @@ public:
 
     // --- The simulator's side -------------------------------------------------------------
     void set_var(uint32_t id, double value);
-    double var(uint32_t id) const;
+    double var(uint32_t id) const {
+        if (id < held_var_ids) [[likely]] {
+            return held_values_[id];
+        }
+        return other_var(id);
+    }
     bool has_var(uint32_t id) const;  // set by anyone since the load
     void set_named(const std::string& name, double value);
     double named(const std::string& name) const;
@@ -178,6 +185,8 @@ public:
     StandInSoundDevice& sound_device() const { return stand_in_sound_device(); }
 
 private:
+    friend struct FunctionTable;  // the entries the module calls, in stand_in_host.cpp
+
     struct Placement {
         GaugeEntry* gauge = nullptr;
         bool live = false;
@@ -203,6 +212,7 @@ private:
     void load_registry();
     void build_windows(const Layout& layout);
     Window& window_for(uint32_t id);
+    [[gnu::noinline]] Window& new_window(uint32_t id);
     const Window* find_window(uint32_t id) const;
     void set_window_open(Window& w, bool open);
     void create(Placement& p);
@@ -212,6 +222,10 @@ private:
     void run_one_cycle();
     void apply_pending_window_ops();
     void record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text = {});
+    JournalEntry& next_entry();
+    void record_event(uint32_t id, uint32_t value);
+    void send_event(uint32_t id, uint32_t value);
+    void queue_window_op(WindowOp op, uint32_t id);
     [[gnu::cold]] void trace_lookup(uint32_t id, double value);
     // Hands `line()` to the trace (when one is set): the text is made out of the cycle's path.
     template <class Line>
@@ -236,7 +250,8 @@ private:
     static TakenDown take_down(ELEMENT_HEADER& e, ElementValues* values);
     void build_drawing_lists();
     [[gnu::noinline]] void walk_and_update(ELEMENT_HEADER* root);  // off the cycle's path
-    double* var_slot(uint32_t id);
+    void store(uint32_t id, double value);
+    void deliver(MODULE_VAR& v);
     [[gnu::noinline]] double other_var(uint32_t id) const;  // an id beyond those held by index
     void build_cycle_order();
 
@@ -245,6 +260,7 @@ private:
     std::vector<GaugeEntry> gauges_;
     std::unordered_map<std::string, size_t> gauge_by_name_;
     std::vector<Window> windows_;
+    std::vector<uint32_t> window_ids_;  // windows_[i].id, apart: a window is found by a short scan
     PanelConfig panel_config_;
     // What drawing keeps of every gauge's list, taken down once at load as the simulator
     // does when it installs a gauge: the variables its elements name, then the values of
@@ -266,35 +282,53 @@ private:
         const DrawnValue* first = nullptr;
         const DrawnValue* end = nullptr;
         uint8_t* drawn_once = nullptr;
+        // No variables of its own and drawn once already: drawing it is its values alone
+        // (the usual case, tested once).
+        bool values_only = false;
     };
     Drawing drawing_of(const GaugeEntry& g);
-    void draw(const Drawing& d);
-    const Drawing* updating_ = nullptr;  // the list of the gauge whose routines run now
+    void draw(Drawing& d);
+    static void draw_values(const Drawing& d);
+    [[gnu::noinline]] void draw_with_bookkeeping(Drawing& d);
+    // The list of the gauge whose routines run now; else an empty list (a handed-over null
+    // list matches it harmlessly, any other does not), so the cycle's path tests no null.
+    static Drawing no_list_;
+    Drawing* updating_ = &no_list_;
     // The live gauges in the order a cycle visits them, taken again when a gauge is
     // created or killed.
     struct CycleGauge {
+        GAUGEHDR* header;  // null while the gauge is not live (killed during the cycle)
         const Placement* placement;
-        GAUGEHDR* header;
-        Drawing drawing;
+        Drawing drawing;  // its bookkeeping follows its draws
     };
+    void follow_in_cycle_order(const Placement& p);
     std::vector<CycleGauge> cycle_order_;
     bool cycle_order_stale_ = true;
     std::vector<PendingWindowOp> pending_;
-    // Simulator variables: the ids the simulator has, by index; any other id by look-up.
-    static constexpr uint32_t direct_var_ids = 1024;
-    std::vector<double> direct_vars_ = std::vector<double>(direct_var_ids, 0.0);
-    std::vector<bool> direct_vars_set_ = std::vector<bool>(direct_var_ids, false);
+    // Simulator variables: the ids the simulator has, by index, each with the value field
+    // a lookup hands over kept ready (an integer-valued id's integer in its first four
+    // bytes), so that the module's many lookups a cycle are a copy; any other id by look-up.
+    // (Three arrays rather than one of records: a lookup's address is then one scaled index.)
+    static constexpr uint32_t held_var_ids = 1024;
+    std::array<double, held_var_ids> held_values_{};
+    std::array<MODULE_VAR_VALUE, held_var_ids> delivered_{};
+    std::array<bool, held_var_ids> held_set_{};
     std::unordered_map<uint32_t, double> other_vars_;
     std::vector<std::pair<std::string, double>> named_;  // id = index + 1
+    // The module names its variables with the same constant texts every cycle: a name met
+    // before at the same address is checked against that one entry only (a few addresses).
+    static constexpr size_t named_addresses_kept = 64;
+    std::vector<std::pair<const char*, int32_t>> named_at_;
+    int32_t named_id(std::string_view name);
     std::map<std::string, double, std::less<>> calculator_answers_;
     // Entries past journal_size_ are spent ones kept for their text's storage.
     std::vector<JournalEntry> journal_;
     size_t journal_size_ = 0;
     size_t mark_ = 0;
     size_t sound_mark_ = 0;
-    // What the record let go of since the mark: events by id and value, sounds by name.
-    static constexpr uint64_t event_key(uint32_t id, uint32_t value) { return uint64_t{id} << 32 | value; }
-    std::unordered_map<uint64_t, size_t> events_forgotten_;
+    // The events recorded since the mark, counted as they are recorded; the sounds the
+    // record let go of since the mark, by name.
+    EventCounts events_since_mark_;
     std::map<std::string, SoundCallCounts, std::less<>> sounds_forgotten_;
     bool recording_ = true;
     uint64_t cycle_ = 0;

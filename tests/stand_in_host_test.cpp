@@ -156,6 +156,37 @@ TEST_F(StandInHostTest, ForgottenJournalKeepsWhatHappenedSinceTheMarkAsCounts) {
     EXPECT_EQ(host().sounds_since_mark("SONNERIE").stopped, 1u);
 }
 
+TEST_F(StandInHostTest, EventCountsHoldManyDistinctValuesAndStartAgainAtTheMark) {
+    constexpr uint32_t some_event = 0x1F000;  // events nothing answers
+    constexpr uint32_t other = 0x1F001;
+    host().mark();
+    for (uint32_t v = 0; v < 300; ++v) {
+        host().trigger_key_event(some_event, v);
+        if (v % 3 == 0) host().trigger_key_event(other, v);
+    }
+    host().trigger_key_event(some_event, 7);
+    EXPECT_EQ(host().events_since_mark(some_event), 301u);
+    EXPECT_EQ(host().events_since_mark(some_event, 7), 2u);
+    EXPECT_EQ(host().events_since_mark(some_event, 299), 1u);
+    EXPECT_EQ(host().events_since_mark(some_event, 300), 0u);
+    EXPECT_EQ(host().events_since_mark(other), 100u);
+    EXPECT_EQ(host().events_since_mark(other, 7), 0u);
+    host().mark();
+    host().trigger_key_event(some_event, 7);
+    EXPECT_EQ(host().events_since_mark(some_event), 1u);
+    EXPECT_EQ(host().events_since_mark(other), 0u);
+}
+
+TEST_F(StandInHostTest, ANamedVariableIsFoundByItsTextWhereverTheTextLies) {
+    char name[32] = "leftTurbineRPM";
+    const int32_t left = host().register_named_variable(name);
+    std::strcpy(name, "rightTurbineRPM");  // the same address, another text
+    const int32_t right = host().register_named_variable(name);
+    EXPECT_NE(left, right);
+    EXPECT_EQ(host().register_named_variable("leftTurbineRPM"), left);
+    EXPECT_EQ(host().register_named_variable(name), right);
+}
+
 TEST_F(StandInHostTest, AListHandedOverOutsideItsGaugesRoutinesIsDrawnToo) {
     load(Layout::only_these({"testgauge2k"}));
     host().set_var(var::nav1_course_deviation, 7.0);
