@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #include "host/aircraft_model.h"
 #include "host/input_text.h"
@@ -472,18 +473,25 @@ private:
     };
     using Runs = std::map<std::string, Run, std::less<>>;
 
-    // Entries that print the same line: only the first of them is turned into text.
+    // Entries that print the same line: only the first of them is turned into text. (Hashed:
+    // every entry of every cycle is looked up here, a few dozen a cycle.)
     struct SameLine {
         static auto key(const JournalEntry& e) {
             return std::tuple(e.kind, e.id, std::bit_cast<uint64_t>(e.value), std::string_view(e.text));
         }
-        bool operator()(const JournalEntry& a, const JournalEntry& b) const { return key(a) < key(b); }
+        bool operator()(const JournalEntry& a, const JournalEntry& b) const { return key(a) == key(b); }
+        size_t operator()(const JournalEntry& e) const {
+            uint64_t h = std::bit_cast<uint64_t>(e.value) * 0x9E3779B97F4A7C15u;
+            h ^= (uint64_t{e.id} << 8 | static_cast<uint64_t>(e.kind)) + (h >> 29);
+            if (!e.text.empty()) h ^= std::hash<std::string_view>{}(e.text);
+            return static_cast<size_t>(h);
+        }
     };
 
     // The timeline lines taken from the record since the last print.
     struct Pending {
         Runs runs;
-        std::map<JournalEntry, Runs::iterator, SameLine> run_of;  // runs.end(): prints nothing
+        std::unordered_map<JournalEntry, Runs::iterator, SameLine, SameLine> run_of;  // runs.end(): prints nothing
         std::vector<std::pair<uint64_t, std::string>> lines;
         std::vector<std::string> sounds;
     };
