@@ -299,11 +299,9 @@ const GaugeEntry& Host::gauge(const std::string& name) const {
 
 // --- Windows and gauges --------------------------------------------------------------------
 
-Host::Window& Host::window_for(uint32_t id) {
-    for (size_t i = 0; i < window_ids_.size(); ++i) {
-        if (window_ids_[i] == id) return windows_[i];
-    }
-    return new_window(id);
+Host::Window& Host::window_for(uint32_t id, size_t from) {
+    const size_t k = index_of(window_ids_, id, from);
+    return k < windows_.size() ? windows_[k] : new_window(id);
 }
 
 Host::Window& Host::new_window(uint32_t id) {
@@ -313,23 +311,21 @@ Host::Window& Host::new_window(uint32_t id) {
 }
 
 const Host::Window* Host::find_window(uint32_t id) const {
-    for (size_t i = 0; i < window_ids_.size(); ++i) {
-        if (window_ids_[i] == id) return &windows_[i];
-    }
-    return nullptr;
+    const size_t k = index_of(window_ids_, id, 0);
+    return k < windows_.size() ? &windows_[k] : nullptr;
 }
 
-void Host::set_window_open(Window& w, bool open) {
-    if (w.always_open) {
-        if (!w.open) {
-            w.open = true;
-            for (Placement& p : w.placements) create(p);
-        }
-        return;
-    }
-    if (w.open == open) return;
+// (Inline: every cycle's window requests come here, and nearly all of them change nothing.)
+[[gnu::always_inline]] inline void Host::set_window_open(Window& w, bool open) {
+    const bool wanted = open || w.always_open;  // a window always open never closes
+    if (w.open != wanted) change_window(w, wanted);
+}
+
+void Host::change_window(Window& w, bool open) {
     w.open = open;
-    record(open ? JournalEntry::Kind::window_opened : JournalEntry::Kind::window_closed, w.id, 0.0, w.title);
+    if (!w.always_open) {
+        record(open ? JournalEntry::Kind::window_opened : JournalEntry::Kind::window_closed, w.id, 0.0, w.title);
+    }
     for (Placement& p : w.placements) {
         if (open) {
             create(p);
@@ -479,19 +475,16 @@ void Host::run_one_cycle() {
 
 void Host::apply_pending_window_ops() {
     // Operations requested while applying these (by a gauge being created) wait for the
-    // next cycle.
-    // A cycle's requests come in the same order every cycle, so each search starts
-    // after the window the last one found.
+    // next cycle. A cycle's requests come in the same order every cycle, so each search
+    // starts after the window the last one found.
     const size_t count = pending_.size();
     if (count == 0) return;
     size_t from = 0;
     for (size_t i = 0; i < count; ++i) {
         const PendingWindowOp op = pending_[i];
-        const size_t k = index_of(window_ids_, op.id, from);
-        Window& w = k < windows_.size() ? windows_[k] : new_window(op.id);
-        from = k + 1;
-        const bool open = op.op == WindowOp::toggle ? !w.open : op.op == WindowOp::open;
-        if (w.open != open || w.always_open) set_window_open(w, open);
+        Window& w = window_for(op.id, from);
+        from = static_cast<size_t>(&w - windows_.data()) + 1;
+        set_window_open(w, op.op == WindowOp::toggle ? !w.open : op.op == WindowOp::open);
     }
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
 }

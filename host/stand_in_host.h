@@ -211,10 +211,12 @@ private:
 
     void load_registry();
     void build_windows(const Layout& layout);
-    Window& window_for(uint32_t id);
+    // The window with this id (added when new), searched from position `from` round.
+    Window& window_for(uint32_t id, size_t from = 0);
     [[gnu::noinline]] Window& new_window(uint32_t id);
     const Window* find_window(uint32_t id) const;
     void set_window_open(Window& w, bool open);
+    [[gnu::noinline]] void change_window(Window& w, bool open);
     void create(Placement& p);
     void kill(Placement& p);
     Placement* live_placement(const std::string& name);
