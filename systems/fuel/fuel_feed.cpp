@@ -14,6 +14,7 @@
 #include "module/gauge_definition.h"
 #include "module/host_services.h"
 #include "module/state.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -165,8 +166,11 @@ void step_pressures(GAUGEHDR& g, AircraftState& s) {
         s.fuel_pressure_1_shown = s.fuel_pressure_1;
         s.fuel_pressure_2_shown = s.fuel_pressure_2;
     }
+    static constinit ImagesWritten<> written;
+    ShownImages night_face;
     const bool night = is_on(s.panel_night_lighting);
-    for (int k = 3; k <= 5; ++k) set_shown(g, k, night);
+    for (int k = 3; k <= 5; ++k) night_face.set(k, night);
+    written.write(g, night_face);
 }
 
 double pressure_needle(int16_t& shown) {
@@ -197,12 +201,12 @@ constexpr int aux_emergency_day = 17, aux_emergency_night = 19;       // down, u
 constexpr int amber_bright = 21, amber_dim = 22, red_bright = 23, red_dim = 24;
 }  // namespace pumps
 
-void show_three_position(GAUGEHDR& g, int day, int night, uint8_t position, bool night_lit) {
-    show_day_or_night(g, day, night, 3, image_of(position, {pump_auto, pump_off, pump_on}), night_lit);
+void show_three_position(ShownImages& images, int day, int night, uint8_t position, bool night_lit) {
+    images.show_day_or_night(day, night, 3, image_of(position, {pump_auto, pump_off, pump_on}), night_lit);
 }
 
-void show_two_position(GAUGEHDR& g, int day, int night, uint8_t position, bool night_lit) {
-    show_day_or_night(g, day, night, 2, is_on(position) ? 1 : 0, night_lit);
+void show_two_position(ShownImages& images, int day, int night, uint8_t position, bool night_lit) {
+    images.show_day_or_night(day, night, 2, is_on(position) ? 1 : 0, night_lit);
 }
 
 // In auto the aux pump starts on low pressure and stops on regained pressure, unless the
@@ -248,9 +252,9 @@ void step_aux_emergency_pump(FuelSide side, const AircraftState& s) {
     side.aux_emergency_pump_running = is_on(s.emergency_battery_bus_powered);
 }
 
-void show_lamp(GAUGEHDR& g, int bright_image, int dim_image, bool lit, bool dim) {
-    set_shown(g, bright_image, lit && !dim);
-    set_shown(g, dim_image, lit && dim);
+void show_lamp(ShownImages& images, int bright_image, int dim_image, bool lit, bool dim) {
+    images.set(bright_image, lit && !dim);
+    images.set(dim_image, lit && dim);
 }
 
 uint8_t fuel_feed_code(int32_t selector) {
@@ -289,21 +293,25 @@ void select_tank(FuelSide side, const FuelSide& other, const AircraftState& s, M
 
 void step_pump_panel(GAUGEHDR& g, FuelSide side, const FuelSide& other, AircraftState& s, MODULE_VAR& engine_speed,
                      bool reads_selectors) {
+    static constinit ImagesWritten<2> written;
+    ShownImages images;
     const bool dim = refresh(lamp_dimming) == 1.0;
     const bool night = is_on(s.panel_night_lighting);
-    show_three_position(g, pumps::aux_day, pumps::aux_night, side.aux_pump_switch, night);
+    show_three_position(images, pumps::aux_day, pumps::aux_night, side.aux_pump_switch, night);
     step_aux_pump(side, s);
-    show_three_position(g, pumps::main_emergency_day, pumps::main_emergency_night, side.main_emergency_pump_switch,
-                        night);
+    show_three_position(images, pumps::main_emergency_day, pumps::main_emergency_night,
+                        side.main_emergency_pump_switch, night);
     step_main_emergency_pump(side, s);
-    show_two_position(g, pumps::main_day, pumps::main_night, side.main_pump_switch, night);
+    show_two_position(images, pumps::main_day, pumps::main_night, side.main_pump_switch, night);
     side.main_pump_running = is_on(side.main_pump_switch) && is_on(s.dc_bus_powered);
-    show_two_position(g, pumps::aux_emergency_day, pumps::aux_emergency_night, side.aux_emergency_pump_switch, night);
+    show_two_position(images, pumps::aux_emergency_day, pumps::aux_emergency_night, side.aux_emergency_pump_switch,
+                      night);
     step_aux_emergency_pump(side, s);
-    show_lamp(g, pumps::red_bright, pumps::red_dim,
+    show_lamp(images, pumps::red_bright, pumps::red_dim,
               is_on(side.low_pressure_latch) && is_on(s.emergency_battery_bus_powered), dim);
-    show_lamp(g, pumps::amber_bright, pumps::amber_dim, side.main_tank_kg < low_level_kg && is_on(s.dc_bus_powered),
-              dim);
+    show_lamp(images, pumps::amber_bright, pumps::amber_dim,
+              side.main_tank_kg < low_level_kg && is_on(s.dc_bus_powered), dim);
+    written.write(g, images);
     if (reads_selectors) {
         s.engine_1_fuel_feed = fuel_feed_code(refresh_integer(fuel_selector_1));
         s.engine_2_fuel_feed = fuel_feed_code(refresh_integer(fuel_selector_2));
@@ -323,15 +331,15 @@ void move_valve_pair(uint8_t& clicked, uint8_t& other, uint8_t to) {
     other = to;
 }
 
-void show_up_or_down(GAUGEHDR& g, int down_image, uint8_t position) {
-    set_shown(g, down_image, !is_on(position));
-    set_shown(g, down_image + 1, is_on(position));
+void show_up_or_down(ShownImages& images, int down_image, uint8_t position) {
+    images.set(down_image, !is_on(position));
+    images.set(down_image + 1, is_on(position));
 }
 
 // Flow indicator images: closed, then open.
-void show_flow(GAUGEHDR& g, int closed_image, bool powered, bool flowing) {
-    set_shown(g, closed_image, powered && !flowing);
-    set_shown(g, closed_image + 1, powered && flowing);
+void show_flow(ShownImages& images, int closed_image, bool powered, bool flowing) {
+    images.set(closed_image, powered && !flowing);
+    images.set(closed_image + 1, powered && flowing);
 }
 
 // The simulator's engine 2 valve follows its switch; with the switch closed it stays
@@ -348,17 +356,23 @@ void step_valve_panel(GAUGEHDR& g, FuelSide side, const AircraftState& s, bool r
     const double valve_2 = refresh(sim_valve_2);
     const double sim_valve = right_panel ? valve_2 : valve_1;
     const bool powered = is_on(s.dc_bus_powered);
-    show_up_or_down(g, 1, side.twin_switch);
-    show_up_or_down(g, 3, side.valve_switch);
+    static constinit ImagesWritten<2> written;
+    ShownImages images;
+    show_up_or_down(images, 1, side.twin_switch);
+    show_up_or_down(images, 3, side.valve_switch);
     const bool flowing = sim_valve == 1.0 && is_on(side.valve_switch);
-    show_flow(g, 5, powered, flowing);
-    show_flow(g, 7, powered, flowing);
+    show_flow(images, 5, powered, flowing);
+    show_flow(images, 7, powered, flowing);
+    written.write(g, images);
     if (right_panel && powered) follow_engine_2_valve(s, valve_1, valve_2);
 }
 
 void step_crossfeed_panel(GAUGEHDR& g, const AircraftState& s) {
-    show_up_or_down(g, 1, s.fuel_crossfeed_open);
-    show_flow(g, 3, is_on(s.dc_bus_powered), is_on(s.fuel_crossfeed_open));
+    static constinit ImagesWritten<> written;
+    ShownImages images;
+    show_up_or_down(images, 1, s.fuel_crossfeed_open);
+    show_flow(images, 3, is_on(s.dc_bus_powered), is_on(s.fuel_crossfeed_open));
+    written.write(g, images);
 }
 
 // --- Definitions ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "module/numeric.h"
 #include "module/state.h"
 #include "sound/sound_bank.h"
+#include "systems/shown_images.h"
 #include "systems/hydraulic/hydraulic_gauges.h"
 
 namespace zentavio {
@@ -115,9 +116,9 @@ void step_engine_pump(EnginePump& p) {
     }
 }
 
-void show_flow_indicator(GAUGEHDR& g, int i, uint8_t travel, bool dc_powered) {
-    set_shown(g, flow_closed_image(i), dc_powered && travel == 0);
-    set_shown(g, flow_closed_image(i) + 1, dc_powered && travel == valve_open_travel);
+void show_flow_indicator(ShownImages& images, int i, uint8_t travel, bool dc_powered) {
+    images.set(flow_closed_image(i), dc_powered && travel == 0);
+    images.set(flow_closed_image(i) + 1, dc_powered && travel == valve_open_travel);
 }
 
 // The greater of the two pumps of one colour; the first on a tie.
@@ -126,17 +127,20 @@ uint16_t circuit_pressure(const EnginePump& first, const EnginePump& second) {
 }
 
 void valve_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const bool dc_powered = is_on(s.dc_bus_powered);
-    set_shown(g, guard_lifted_image, is_on(s.hyd_valve_guard_open));
-    set_shown(g, guard_closed_image, !is_on(s.hyd_valve_guard_open));
+    images.set(guard_lifted_image, is_on(s.hyd_valve_guard_open));
+    images.set(guard_closed_image, !is_on(s.hyd_valve_guard_open));
     auto pumps = engine_pumps(s);
     for (int i = 0; i < 4; ++i) {
-        set_shown(g, switch_down_image(i), !is_on(pumps[i].valve_switch));
-        set_shown(g, switch_down_image(i) + 1, is_on(pumps[i].valve_switch));
+        images.set(switch_down_image(i), !is_on(pumps[i].valve_switch));
+        images.set(switch_down_image(i) + 1, is_on(pumps[i].valve_switch));
         drive_valve(pumps[i], dc_powered);
     }
     for (EnginePump& p : pumps) step_engine_pump(p);
-    for (int i = 0; i < 4; ++i) show_flow_indicator(g, i, pumps[i].valve_travel, dc_powered);
+    for (int i = 0; i < 4; ++i) show_flow_indicator(images, i, pumps[i].valve_travel, dc_powered);
+    written.write(g, images);
     s.hyd_green_pressure = circuit_pressure(pumps[0], pumps[1]);
     s.hyd_blue_pressure = circuit_pressure(pumps[2], pumps[3]);
 }
