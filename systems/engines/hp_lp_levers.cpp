@@ -12,6 +12,7 @@
 #include "module/host_services.h"
 #include "module/numeric.h"
 #include "module/state.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -119,34 +120,40 @@ struct LeverImages {
 };
 constexpr int lever_image_count = 5;
 
-void show_lever(GAUGEHDR& g, const Lever& l, LeverImages images, bool night) {
+void show_lever(ShownImages& shown, const Lever& l, LeverImages images, bool night) {
     for (int k = 0; k < lever_image_count; ++k) {
-        set_shown(g, images.lever_day + k, !night);
-        set_shown(g, images.lever_night + k, night);
+        shown.set(images.lever_day + k, !night);
+        shown.set(images.lever_night + k, night);
     }
     if (!is_on(l.lp_cock_open) && refresh(l.mixture) >= mixture_on) send(l.cut_off_event);
-    show_day_or_night(g, images.lp_day, images.lp_night, 2, is_on(l.lp_cock_open) ? 1 : 0, night);
+    shown.show_day_or_night(images.lp_day, images.lp_night, 2, is_on(l.lp_cock_open) ? 1 : 0, night);
 }
 
-void step_lever(GAUGEHDR& g, const Lever& l, LeverImages images) {
+// The lever, then the images the gauge shows besides it (start switches or lamps).
+void step_lever(GAUGEHDR& g, const Lever& l, LeverImages images,
+                void (*show_besides)(ShownImages&, const AircraftState&)) {
+    static constinit ImagesWritten<2> written;
+    ShownImages shown;
     drive_cocks(l);
-    show_lever(g, l, images, is_on(state.panel_night_lighting));
+    show_lever(shown, l, images, is_on(state.panel_night_lighting));
+    show_besides(shown, state);
+    written.write(g, shown);
 }
 
 constexpr LeverImages left_images{11, 16, 18, 23};
 constexpr LeverImages right_images{3, 8, 10, 15};
 
 // The left gauge's repeat of the start selector (engine 1, off, engine 2) and master switch.
-void show_start_switches(GAUGEHDR& g, const AircraftState& s) {
+void show_start_switches(ShownImages& shown, const AircraftState& s) {
     const bool night = is_on(s.panel_night_lighting);
     const int selector = s.start_selector_pos == 1 ? 0 : s.start_selector_pos == 2 ? 2 : 1;
-    show_day_or_night(g, 1, 6, 3, selector, night);
-    show_day_or_night(g, 4, 9, 2, is_on(s.start_master_switch) ? 0 : 1, night);
+    shown.show_day_or_night(1, 6, 3, selector, night);
+    shown.show_day_or_night(4, 9, 2, is_on(s.start_master_switch) ? 0 : 1, night);
 }
 
-void show_start_lamps(GAUGEHDR& g, const AircraftState& s) {
-    set_shown(g, 1, is_on(s.dc_bus_powered) && is_on(s.starter_1_running));
-    set_shown(g, 2, is_on(s.dc_bus_powered) && is_on(s.starter_2_running));
+void show_start_lamps(ShownImages& shown, const AircraftState& s) {
+    shown.set(1, is_on(s.dc_bus_powered) && is_on(s.starter_1_running));
+    shown.set(2, is_on(s.dc_bus_powered) && is_on(s.starter_2_running));
 }
 
 // --- Definitions ---------------------------------------------------------------------------
@@ -183,8 +190,7 @@ constexpr std::array<AreaSpec, 6> lever_areas(LeverAreas p, Engine) {
 
 ZV_GAUGE(thr_hpbp_left_tz,
          {.width_mm = 100, .callback = on_pre_update([](GAUGEHDR& g) {
-              step_lever(g, Engine1::lever(), left_images);
-              show_start_switches(g, state);
+              step_lever(g, Engine1::lever(), left_images, show_start_switches);
           })},
          elements({
              background(13680),
@@ -217,8 +223,7 @@ ZV_GAUGE(thr_hpbp_left_tz,
 
 ZV_GAUGE(thr_hpbp_right_tz,
          {.width_mm = 100, .callback = on_pre_update([](GAUGEHDR& g) {
-              step_lever(g, Engine2::lever(), right_images);
-              show_start_lamps(g, state);
+              step_lever(g, Engine2::lever(), right_images, show_start_lamps);
           })},
          elements({
              background(13680),

@@ -20,6 +20,7 @@
 #include "module/numeric.h"
 #include "module/state.h"
 #include "systems/failures/start_configurations.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -179,10 +180,13 @@ constexpr Highlight highlights[] = {
 // clang-format on
 
 void show_highlights(GAUGEHDR& g, const S& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages shown;
     for (const Highlight& h : highlights) {
-        set_shown(g, h.element, s.*h.option >= active || (h.or_option && s.*h.or_option >= active));
+        shown.set(h.element, s.*h.option >= active || (h.or_option && s.*h.or_option >= active));
     }
-    set_shown(g, valid_frame, s.validation_pending == waiting_for_valid);
+    shown.set(valid_frame, s.validation_pending == waiting_for_valid);
+    written.write(g, shown);
 }
 
 void sum_options(S& s) {

@@ -13,6 +13,7 @@
 #include "module/host_services.h"
 #include "module/state.h"
 #include "systems/engines/needle_motion.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -158,6 +159,14 @@ void move_quantity_needle(AircraftState& s, const Indicator& i, double contents,
     phase = 0;
 }
 
+// The night face and needle of a quantity dial.
+void show_night_dial(GAUGEHDR& g, const AircraftState& s, ImagesWritten<2>& written) {
+    ShownImages shown;
+    shown.set(2, is_on(s.panel_night_lighting));
+    shown.set(3, is_on(s.panel_night_lighting));
+    written.write(g, shown);
+}
+
 void step_main_indicator(GAUGEHDR& g, AircraftState& s, const Side& side, TankVars& v) {
     const SideTanks tanks = read_tanks(v);
     const double fuel_weight = refresh(fuel_weight_var);
@@ -165,8 +174,8 @@ void step_main_indicator(GAUGEHDR& g, AircraftState& s, const Side& side, TankVa
     s.*side.main_litres = litres_over(shown_tank, 100.0);
     s.*side.main_tank_kg = kilograms(s.*side.main_litres, fuel_weight);
     if (is_on(s.ac_instrument_bus_powered)) move_quantity_needle(s, side.main, s.*side.main_tank_kg, main_scale);
-    set_shown(g, 2, is_on(s.panel_night_lighting));
-    set_shown(g, 3, is_on(s.panel_night_lighting));
+    static constinit ImagesWritten<2> written;
+    show_night_dial(g, s, written);
 }
 
 // Without an auxiliary tank on its side the indicator shows the centre tank, converted
@@ -186,8 +195,8 @@ void step_aux_indicator(GAUGEHDR& g, AircraftState& s, const Side& side, TankVar
         s.*side.aux_value = kilograms(s.*side.aux_litres, fuel_weight);
     }
     if (is_on(s.ac_instrument_bus_powered)) move_quantity_needle(s, side.aux, s.*side.aux_value, aux_scale);
-    set_shown(g, 2, is_on(s.panel_night_lighting));
-    set_shown(g, 3, is_on(s.panel_night_lighting));
+    static constinit ImagesWritten<2> written;
+    show_night_dial(g, s, written);
 }
 
 // --- Fuel used --------------------------------------------------------------------------
@@ -268,14 +277,17 @@ enum CounterElement {
 };
 
 void show_counter(GAUGEHDR& g, AircraftState& s, const Side& side) {
+    static constinit ImagesWritten<2> written;
+    ShownImages shown;
     const bool night = is_on(s.panel_night_lighting);
     uint8_t& timer = s.*side.knob_timer;
     const bool pressed = timer > 0;
     if (pressed) --timer;
     const int knob = night ? (pressed ? night_knob_pressed : night_knob_released) : (pressed ? knob_pressed : knob_released);
-    for (int k : {knob_pressed, knob_released, night_knob_pressed, night_knob_released}) set_shown(g, k, k == knob);
-    set_shown(g, night_face, night);
-    for (int k = first_night_drum; k <= last_night_drum; ++k) set_shown(g, k, night);
+    for (int k : {knob_pressed, knob_released, night_knob_pressed, night_knob_released}) shown.set(k, k == knob);
+    shown.set(night_face, night);
+    for (int k = first_night_drum; k <= last_night_drum; ++k) shown.set(k, night);
+    written.write(g, shown);
 }
 
 void step_fuel_used(GAUGEHDR& g, AircraftState& s, const Side& side, TankVars& v) {
