@@ -4,6 +4,7 @@
 #include "module/elements.h"
 #include "module/gauge_definition.h"
 #include "module/state.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -83,24 +84,30 @@ bool converter_lamp(const AircraftState& s) {
 // Elements of the converter panel: the day set 1..9, the night background 10, the night
 // set 11..19, an image never shown 20, the converter lamp 21.
 void show_converter_panel(GAUGEHDR& g, const AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const bool night = is_on(s.panel_night_lighting);
-    set_shown(g, 10, night);
-    show_day_or_night(g, 1, 11, 3, image_of(s.inverter_switch_pos, {inverter_automatic, inverter_off, inverter_on}),
+    images.set(10, night);
+    images.show_day_or_night(1, 11, 3, image_of(s.inverter_switch_pos, {inverter_automatic, inverter_off, inverter_on}),
                       night);
-    show_day_or_night(g, 4, 14, 3,
+    images.show_day_or_night(4, 14, 3,
                       image_of(s.converter_selector_pos, {select_converter_1, select_none, select_converter_2}), night);
-    show_day_or_night(g, 7, 17, 2, image_of(s.converter_2_standby_switch, {1, 0}), night);
+    images.show_day_or_night(7, 17, 2, image_of(s.converter_2_standby_switch, {1, 0}), night);
     const bool inverter_lamp = s.inverter_output >= 1 && is_on(s.dc_bus_powered);
-    show_day_or_night(g, 9, 19, 1, inverter_lamp ? 0 : -1, night);
-    hide(g, 20);
-    set_shown(g, 21, converter_lamp(s));
+    images.show_day_or_night(9, 19, 1, inverter_lamp ? 0 : -1, night);
+    images.set(20, false);
+    images.set(21, converter_lamp(s));
+    written.write(g, images);
 }
 
 void show_ac_selectors(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const bool phase_live = s.ac_phase_selector_pos == 1 ? is_on(s.ac_bus_1_powered) : is_on(s.ac_bus_2_powered);
     s.ac_voltmeter_volts = phase_live ? 115 : 0;
-    show_only(g, 1, 2, image_of(s.ac_phase_selector_pos, {1, 2}));
-    show_only(g, 3, 4, image_of(s.transfo_26v_selector_pos, {1, 2}));
+    images.show_only(1, 2, image_of(s.ac_phase_selector_pos, {1, 2}));
+    images.show_only(3, 4, image_of(s.transfo_26v_selector_pos, {1, 2}));
+    written.write(g, images);
 }
 
 constexpr uint32_t hidden_image = transparent | hidden;

@@ -9,6 +9,7 @@
 #include "module/gauge_definition.h"
 #include "module/state.h"
 #include "sound/sound_bank.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -69,30 +70,33 @@ struct BreakerImages {
 constexpr BreakerImages generator_1_images{1, 3, 5, 7, 9};
 constexpr BreakerImages generator_2_images{2, 4, 6, 8, 10};
 
-void show_breaker_switch(GAUGEHDR& gauge, GeneratorSide g, const BreakerImages& images, AircraftState& s) {
+void show_breaker_switch(ShownImages& shown, GeneratorSide g, const BreakerImages& images, AircraftState& s) {
     const bool closed = is_on(g.breaker_closed);
     const bool guarded = closed && !is_on(g.guard_open);
-    set_shown(gauge, images.under_guard, guarded);
-    set_shown(gauge, images.guard_lifted, !guarded);  // an open breaker is drawn with its guard lifted
-    set_shown(gauge, images.normal, closed && !guarded);
-    set_shown(gauge, images.cut, !closed);
+    shown.set(images.under_guard, guarded);
+    shown.set(images.guard_lifted, !guarded);  // an open breaker is drawn with its guard lifted
+    shown.set(images.normal, closed && !guarded);
+    shown.set(images.cut, !closed);
     if (closed) return;
     if (g.failed == failed_unacknowledged) g.failed = failed_acknowledged;
     g.overheat_test = 0;
     s.generator_warning = 0;
 }
 
-void show_overheat_lamp(GAUGEHDR& gauge, GeneratorSide g, const BreakerImages& images, AircraftState& s) {
+void show_overheat_lamp(ShownImages& shown, GeneratorSide g, const BreakerImages& images, AircraftState& s) {
     const bool lit = is_on(s.dc_bus_powered) && (is_on(g.overheat_test) || g.failed == failed_unacknowledged);
-    set_shown(gauge, images.overheat_lamp, lit);
+    shown.set(images.overheat_lamp, lit);
     if (lit) s.generator_warning = 1;
 }
 
 void breaker_panel_pre_update(GAUGEHDR& gauge, AircraftState& s) {
-    show_breaker_switch(gauge, generator_1(s), generator_1_images, s);
-    show_breaker_switch(gauge, generator_2(s), generator_2_images, s);
-    show_overheat_lamp(gauge, generator_1(s), generator_1_images, s);
-    show_overheat_lamp(gauge, generator_2(s), generator_2_images, s);
+    static constinit ImagesWritten<> written;
+    ShownImages shown;
+    show_breaker_switch(shown, generator_1(s), generator_1_images, s);
+    show_breaker_switch(shown, generator_2(s), generator_2_images, s);
+    show_overheat_lamp(shown, generator_1(s), generator_1_images, s);
+    show_overheat_lamp(shown, generator_2(s), generator_2_images, s);
+    written.write(gauge, shown);
 }
 
 // --- Reset panel ------------------------------------------------------------------------------
@@ -124,29 +128,32 @@ void reset_side(GeneratorSide g, AircraftState& s) {
     s.generator_warning = 0;
 }
 
-void show_trip_lamp(GAUGEHDR& gauge, int lamp, GeneratorSide g, AircraftState& s) {
+void show_trip_lamp(ShownImages& shown, int lamp, GeneratorSide g, AircraftState& s) {
     const bool powered = is_on(s.dc_bus_powered);
     if (powered && is_on(g.trip_lamp_test)) {
-        show(gauge, lamp);
+        shown.set(lamp, true);
     } else if (powered && g.failed == failed_unacknowledged) {
-        show(gauge, lamp);
+        shown.set(lamp, true);
         s.generator_warning = 1;
         g.trip_memory = trip_remembered;
     } else if (g.trip_memory == trip_remembered && powered) {
-        show(gauge, lamp);
+        shown.set(lamp, true);
     } else {
-        hide(gauge, lamp);
+        shown.set(lamp, false);
     }
 }
 
 void reset_panel_pre_update(GAUGEHDR& gauge, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages shown;
     spring_back(s.breaker_reset_switch);
     const int8_t sw = s.breaker_reset_switch;
-    show_only(gauge, 1, 3, sw < 0 ? 0 : sw == 0 ? 1 : 2);
+    shown.show_only(1, 3, sw < 0 ? 0 : sw == 0 ? 1 : 2);
     if (sw < 0) reset_side(generator_1(s), s);
     if (sw > 0) reset_side(generator_2(s), s);
-    show_trip_lamp(gauge, 4, generator_1(s), s);
-    show_trip_lamp(gauge, 5, generator_2(s), s);
+    show_trip_lamp(shown, 4, generator_1(s), s);
+    show_trip_lamp(shown, 5, generator_2(s), s);
+    written.write(gauge, shown);
 }
 
 constexpr uint32_t switch_image = transparent | erase | hidden;

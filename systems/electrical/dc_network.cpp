@@ -15,6 +15,7 @@
 #include "module/numeric.h"
 #include "module/state.h"
 #include "sound/sound_bank.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -316,38 +317,47 @@ void battery_switch_from_centre(AircraftState& s, uint8_t to) {
 // --- Display ------------------------------------------------------------------------------
 
 void show_battery_bus(GAUGEHDR& g, const AircraftState& s) {
-    set_shown(g, 1, s.emergency_selector_pos == 1);
-    set_shown(g, 2, s.emergency_selector_pos != 1);
-    set_shown(g, 3, is_on(s.dc_bus_powered));
-    set_shown(g, 4, is_on(s.generator_bus_powered) && is_on(s.emergency_battery_bus_powered));
-    set_shown(g, 5, is_on(s.generator_bus_powered));
-    set_shown(g, 6, s.master_switch_pos == master_onboard && is_on(s.onboard_battery_bus_powered));
+    static constinit ImagesWritten<> written;
+    ShownImages images;
+    images.set(1, s.emergency_selector_pos == 1);
+    images.set(2, s.emergency_selector_pos != 1);
+    images.set(3, is_on(s.dc_bus_powered));
+    images.set(4, is_on(s.generator_bus_powered) && is_on(s.emergency_battery_bus_powered));
+    images.set(5, is_on(s.generator_bus_powered));
+    images.set(6, s.master_switch_pos == master_onboard && is_on(s.onboard_battery_bus_powered));
     const bool emergency_batteries = is_on(s.emergency_battery_connected) && is_on(s.emergency_battery_bus_powered);
-    set_shown(g, 7, emergency_batteries);
-    set_shown(g, 8, emergency_batteries);
-    set_shown(g, 9, is_on(s.pp24_powered));
-    set_shown(g, 10, is_on(s.pp23_powered));
-    set_shown(g, 11, is_on(s.pp22_powered));
-    set_shown(g, 12, is_on(s.pp21_powered));
+    images.set(7, emergency_batteries);
+    images.set(8, emergency_batteries);
+    images.set(9, is_on(s.pp24_powered));
+    images.set(10, is_on(s.pp23_powered));
+    images.set(11, is_on(s.pp22_powered));
+    images.set(12, is_on(s.pp21_powered));
+    written.write(g, images);
 }
 
 void show_generator_bus(GAUGEHDR& g, const AircraftState& s) {
-    set_shown(g, 1, is_on(s.ground_power_plugged) && s.master_switch_pos == master_ground_power);
-    set_shown(g, 2, is_on(s.gen2_online) && is_on(s.onboard_battery_bus_powered));
-    set_shown(g, 3, is_on(s.gen1_online) && is_on(s.onboard_battery_bus_powered));
-    set_shown(g, 4, is_on(s.pp33_powered));
-    set_shown(g, 5, is_on(s.pp32_powered));
-    set_shown(g, 6, is_on(s.pp31_powered));
-    set_shown(g, 7, is_on(s.pp42_powered));
-    set_shown(g, 8, is_on(s.pp41_powered));
+    static constinit ImagesWritten<> written;
+    ShownImages images;
+    images.set(1, is_on(s.ground_power_plugged) && s.master_switch_pos == master_ground_power);
+    images.set(2, is_on(s.gen2_online) && is_on(s.onboard_battery_bus_powered));
+    images.set(3, is_on(s.gen1_online) && is_on(s.onboard_battery_bus_powered));
+    images.set(4, is_on(s.pp33_powered));
+    images.set(5, is_on(s.pp32_powered));
+    images.set(6, is_on(s.pp31_powered));
+    images.set(7, is_on(s.pp42_powered));
+    images.set(8, is_on(s.pp41_powered));
+    written.write(g, images);
 }
 
 void show_tadg_switch(GAUGEHDR& g, const AircraftState& s) {
-    set_shown(g, 1, is_on(s.tadg_guard_open));
-    set_shown(g, 4, !is_on(s.tadg_guard_open));
-    set_shown(g, 3, is_on(s.tadg_switch_on));
-    set_shown(g, 2, !is_on(s.tadg_switch_on));
-    set_shown(g, 5, !is_on(s.tadg_supply_on) && is_on(s.dc_bus_powered));
+    static constinit ImagesWritten<> written;
+    ShownImages images;
+    images.set(1, is_on(s.tadg_guard_open));
+    images.set(4, !is_on(s.tadg_guard_open));
+    images.set(3, is_on(s.tadg_switch_on));
+    images.set(2, !is_on(s.tadg_switch_on));
+    images.set(5, !is_on(s.tadg_supply_on) && is_on(s.dc_bus_powered));
+    written.write(g, images);
 }
 
 constexpr uint32_t lamp = transparent | erase | bright;
