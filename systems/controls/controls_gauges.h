@@ -5,6 +5,7 @@
 #include "module/elements.h"
 #include "module/gauge_definition.h"
 #include "module/state.h"
+#include "systems/shown_images.h"
 
 namespace zentavio::controls {
 
@@ -15,9 +16,9 @@ inline constexpr uint32_t lamp = transparent | erase | bright | hidden;
 // A lever drawn once per position, each day image followed by its night image from
 // element `first` on: the image of the selected position in the set of the present
 // lighting is shown, all others hidden. A selection of -1 (no image) hides them all.
-inline void show_lever(GAUGEHDR& gauge, int first, int positions, int selected, bool night) {
+inline void show_lever(ShownImages& images, int first, int positions, int selected, bool night) {
     const int shown = selected < 0 ? -1 : 2 * selected + (night ? 1 : 0);
-    show_only(gauge, first, first + 2 * positions - 1, shown);
+    images.show_only(first, first + 2 * positions - 1, shown);
 }
 
 inline bool night(const AircraftState& s) { return is_on(s.panel_night_lighting); }

@@ -11,6 +11,7 @@
 #include "module/host_services.h"
 #include "module/state.h"
 #include "systems/controls/controls_gauges.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -39,20 +40,23 @@ MODULE_VAR throttle_1 = sim_var(var::throttle_1);
 MODULE_VAR throttle_2 = sim_var(var::throttle_2);
 
 // One side's red (moving) and green (extended) lamps.
-void show_airbrake(GAUGEHDR& g, int moving_lamp, int extended_lamp, double position, const AircraftState& s) {
+void show_airbrake(ShownImages& images, int moving_lamp, int extended_lamp, double position,
+                   const AircraftState& s) {
     const bool powered = is_on(s.dc_bus_powered);
-    set_shown(g, moving_lamp,
-              powered && position > s.airbrake_position_threshold && position < extended_from);
-    set_shown(g, extended_lamp, powered && position >= extended_from);
+    images.set(moving_lamp, powered && position > s.airbrake_position_threshold && position < extended_from);
+    images.set(extended_lamp, powered && position >= extended_from);
 }
 
 void airbrake_indicator_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const double left = refresh(left_spoiler);
     const double right = refresh(right_spoiler);
     s.airbrake_position_threshold =
         controls::green_available(s) ? moving_above_with_green : moving_above_without_green;
-    show_airbrake(g, 1, 3, left, s);
-    show_airbrake(g, 2, 4, right, s);
+    show_airbrake(images, 1, 3, left, s);
+    show_airbrake(images, 2, 4, right, s);
+    written.write(g, images);
 }
 
 // Airbrakes out with a throttle near full.
@@ -86,8 +90,11 @@ void parachute_handle() {
 
 // Images: stowed, deployed by day (the background is the stowed one), then at night.
 void parachute_pre_update(GAUGEHDR& g, const AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const int deployed = is_on(s.chute_deployed) ? 1 : 0;
-    show_only(g, 0, 3, (s.panel_night_lighting != 0 ? 2 : 0) + deployed);
+    images.show_only(0, 3, (s.panel_night_lighting != 0 ? 2 : 0) + deployed);
+    written.write(g, images);
 }
 
 // --- Trim lamp ----------------------------------------------------------------------------------
@@ -121,10 +128,10 @@ struct DimmableLamp {
     int dim, bright;
 };
 
-void light(GAUGEHDR& g, DimmableLamp l, bool lit, const AircraftState& s) {
+void light(ShownImages& images, DimmableLamp l, bool lit, const AircraftState& s) {
     const bool dim = s.nav_lights_switch_pos != 0;
-    set_shown(g, l.dim, lit && dim);
-    set_shown(g, l.bright, lit && !dim);
+    images.set(l.dim, lit && dim);
+    images.set(l.bright, lit && !dim);
 }
 
 // One leg's lamps; the nose has a door lamp of its own, the right leg shares it.
@@ -140,12 +147,12 @@ constexpr GearLegLamps right_leg_lamps{{no_lamp, no_lamp}, 7, {10, 16}};
 
 // The door and red lamps go dark while the gear is not under normal control; the
 // gear-down lamps ignore that.
-void show_leg(GAUGEHDR& g, const GearLegLamps& lamps, double leg, const AircraftState& s) {
+void show_leg(ShownImages& images, const GearLegLamps& lamps, double leg, const AircraftState& s) {
     const bool powered = is_on(s.dc_bus_powered);
     const bool indicated = powered && !is_on(s.gear_indication_inhibit);
-    if (lamps.door.dim != no_lamp) light(g, lamps.door, indicated && leg > door_open_above, s);
-    set_shown(g, lamps.moving, indicated && leg > moving_above && leg < down_from);
-    light(g, lamps.down, powered && leg >= down_from, s);
+    if (lamps.door.dim != no_lamp) light(images, lamps.door, indicated && leg > door_open_above, s);
+    images.set(lamps.moving, indicated && leg > moving_above && leg < down_from);
+    light(images, lamps.down, powered && leg >= down_from, s);
 }
 
 // While the left leg is near either end of its travel, the gear doors panel is opened,
@@ -159,14 +166,17 @@ void open_doors_window_near_travel_ends(double left, AircraftState& s) {
 }
 
 void gear_indicator_pre_update(GAUGEHDR& g, AircraftState& s) {
-    set_shown(g, 1, night(s));
+    static constinit ImagesWritten<> written;
+    ShownImages images;
+    images.set(1, night(s));
     const double left = refresh(left_leg);
     const double nose = refresh(nose_leg);
     const double right = refresh(right_leg);
-    show_leg(g, left_leg_lamps, left, s);
-    show_leg(g, nose_leg_lamps, nose, s);
-    show_leg(g, right_leg_lamps, right, s);
+    show_leg(images, left_leg_lamps, left, s);
+    show_leg(images, nose_leg_lamps, nose, s);
+    show_leg(images, right_leg_lamps, right, s);
     open_doors_window_near_travel_ends(left, s);
+    written.write(g, images);
 }
 
 // --- Door panel ---------------------------------------------------------------------------------
@@ -215,20 +225,23 @@ void step_stairs(AircraftState& s, bool on_the_ground, double brake) {
 }
 
 void doors_indicator_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     run_out(s.cabin_door_lamp_test);
     run_out(s.hold_door_lamp_test);
     run_out(s.ground_power_lamp_test);
-    set_shown(g, 1, night(s));
+    images.set(1, night(s));
     const bool on_the_ground = grounded();
     step_forward_door(s, on_the_ground);
     const bool powered = is_on(s.dc_bus_powered);
     const bool cabin_door_open = refresh(exit_open) > exit_open_above || s.forward_door_position > 0.0;
-    set_shown(g, 2, powered && (cabin_door_open || s.cabin_door_lamp_test > 0));
-    set_shown(g, 3, powered && s.hold_door_lamp_test > 0);
+    images.set(2, powered && (cabin_door_open || s.cabin_door_lamp_test > 0));
+    images.set(3, powered && s.hold_door_lamp_test > 0);
     const double brake = refresh(parking_brake);
-    set_shown(g, 4, powered && (brake > 0.0 || s.parking_brake_lever_pos >= 1));
+    images.set(4, powered && (brake > 0.0 || s.parking_brake_lever_pos >= 1));
     step_stairs(s, on_the_ground, brake);
-    set_shown(g, 5, powered && (is_on(s.ground_power_plugged) || s.ground_power_lamp_test > 0));
+    images.set(5, powered && (is_on(s.ground_power_plugged) || s.ground_power_lamp_test > 0));
+    written.write(g, images);
 }
 
 // --- Flap position indicator ----------------------------------------------------------------------
@@ -241,7 +254,10 @@ constexpr PIXPOINT needle_bitmap_pivot{4, 4};
 constexpr uint32_t needle_image = transparent | erase | filtered;
 
 void flap_indicator_pre_update(GAUGEHDR& g, const AircraftState& s) {
-    for (int k : {3, 4, 5}) set_shown(g, k, night(s));
+    static constinit ImagesWritten<> written;
+    ShownImages images;
+    for (int k : {3, 4, 5}) images.set(k, night(s));
+    written.write(g, images);
 }
 
 template <class Value>

@@ -54,14 +54,17 @@ void extend_speedbrake() {
 
 // A lever extended without green stays extended: the spoilers never heard of it.
 void speedbrake_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const double handle = refresh(spoiler_handle);
     if (handle > 0.0) {
         s.speedbrake_lever_pos = speedbrake_extended;
     } else if (handle == 0.0 && s.speedbrake_lever_pos == speedbrake_extended) {
         s.speedbrake_lever_pos = speedbrake_retracted;
     }
-    show_lever(g, 1, 2, s.speedbrake_lever_pos == speedbrake_retracted ? 1 : 0,
+    show_lever(images, 1, 2, s.speedbrake_lever_pos == speedbrake_retracted ? 1 : 0,
                night(s));  // extended, retracted
+    written.write(g, images);
 }
 
 // --- Flaps ------------------------------------------------------------------------------------
@@ -145,6 +148,8 @@ int flap_lever_image(float lever) {
 }
 
 void flap_lever_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const double handle = refresh(flap_handle);
     const double sim_pressure = refresh(sim_hydraulics);
     if (green_available(s)) {
@@ -152,7 +157,8 @@ void flap_lever_pre_update(GAUGEHDR& g, AircraftState& s) {
     } else if (red_available(s)) {
         pulse_emergency_flaps(s, sim_pressure);
     }
-    show_lever(g, 1, 3, flap_lever_image(s.flap_lever_pos), night(s));
+    show_lever(images, 1, 3, flap_lever_image(s.flap_lever_pos), night(s));
+    written.write(g, images);
 }
 
 // --- Landing gear -------------------------------------------------------------------------------
@@ -240,6 +246,8 @@ void sound_gear_horn(AircraftState& s, const GearLegs& legs) {
 }
 
 void gear_lever_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const double handle = refresh(gear_handle);
     const GearLegs legs{.left = refresh(left_leg), .nose = refresh(nose_leg), .right = refresh(right_leg)};
     const bool grounded = refresh(on_ground) == 1.0;
@@ -251,8 +259,9 @@ void gear_lever_pre_update(GAUGEHDR& g, AircraftState& s) {
     } else {
         hold_gear(s, legs);
     }
-    show_lever(g, 1, 2, image_of(s.gear_lever_pos, {gear_lever_up, gear_lever_neutral}), night(s));
+    show_lever(images, 1, 2, image_of(s.gear_lever_pos, {gear_lever_up, gear_lever_neutral}), night(s));
     sound_gear_horn(s, legs);
+    written.write(g, images);
 }
 
 // The overspeed horn cannot be silenced.
@@ -311,14 +320,16 @@ int parking_brake_image(uint8_t lever, bool brake_on) {
 }
 
 // The two repeats of engine 1's fuel flow indicator: closed, open.
-void show_fuel_flow_repeats(GAUGEHDR& g, const AircraftState& s) {
+void show_fuel_flow_repeats(ShownImages& images, const AircraftState& s) {
     const bool open = refresh(engine_1_fuel_valve) == 1.0 && is_on(s.fuel_valve_1_switch);
     const int image = is_on(s.dc_bus_powered) ? (open ? 1 : 0) : -1;
-    show_lever(g, 7, 2, image, night(s));
-    show_lever(g, 11, 2, image, night(s));
+    show_lever(images, 7, 2, image, night(s));
+    show_lever(images, 11, 2, image, night(s));
 }
 
 void parking_brake_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const double brake = refresh(parking_brake);
     uint8_t& lever = s.parking_brake_lever_pos;
     if (lever != parking_intermediate) {
@@ -328,8 +339,9 @@ void parking_brake_pre_update(GAUGEHDR& g, AircraftState& s) {
             lever = parking_released;
         }
     }
-    show_lever(g, 1, 3, parking_brake_image(lever, brake > 0.0), night(s));
-    show_fuel_flow_repeats(g, s);
+    show_lever(images, 1, 3, parking_brake_image(lever, brake > 0.0), night(s));
+    show_fuel_flow_repeats(images, s);
+    written.write(g, images);
 }
 
 }  // namespace

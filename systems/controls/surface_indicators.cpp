@@ -13,6 +13,7 @@
 #include "module/host_services.h"
 #include "module/state.h"
 #include "systems/controls/controls_gauges.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -33,19 +34,22 @@ struct IndicatorImages {
 constexpr IndicatorImages elevator_images{0, 2, 3, 5};
 constexpr IndicatorImages side_images{0, 1, 2, 3};  // aileron and rudder
 
-void set_range_shown(GAUGEHDR& g, int first, int last, bool shown) {
-    for (int k = first; k <= last; ++k) set_shown(g, k, shown);
+void set_range_shown(ShownImages& images, int first, int last, bool shown) {
+    for (int k = first; k <= last; ++k) images.set(k, shown);
 }
 
 // At night the night elements are drawn over the day ones, which keep their state.
 void show_indicator(GAUGEHDR& g, const IndicatorImages& images, const AircraftState& s) {
+    static constinit ImagesWritten<3> written;  // the elevator, aileron and rudder indicators
+    ShownImages shown;
     const bool displayed = is_on(s.surface_indicators_shown);
     if (displayed && night(s)) {
-        set_range_shown(g, images.night_first, images.night_last, true);
-        return;
+        set_range_shown(shown, images.night_first, images.night_last, true);
+    } else {
+        set_range_shown(shown, images.day_first, images.day_last, displayed);
+        set_range_shown(shown, images.night_first, images.night_last, false);
     }
-    set_range_shown(g, images.day_first, images.day_last, displayed);
-    set_range_shown(g, images.night_first, images.night_last, false);
+    written.write(g, shown);
 }
 
 // A surface that is not a number leaves its needle where it was.

@@ -88,10 +88,11 @@ void show_converter_panel(GAUGEHDR& g, const AircraftState& s) {
     ShownImages images;
     const bool night = is_on(s.panel_night_lighting);
     images.set(10, night);
-    images.show_day_or_night(1, 11, 3, image_of(s.inverter_switch_pos, {inverter_automatic, inverter_off, inverter_on}),
-                      night);
-    images.show_day_or_night(4, 14, 3,
-                      image_of(s.converter_selector_pos, {select_converter_1, select_none, select_converter_2}), night);
+    images.show_day_or_night(
+        1, 11, 3, image_of(s.inverter_switch_pos, {inverter_automatic, inverter_off, inverter_on}), night);
+    images.show_day_or_night(
+        4, 14, 3, image_of(s.converter_selector_pos, {select_converter_1, select_none, select_converter_2}),
+        night);
     images.show_day_or_night(7, 17, 2, image_of(s.converter_2_standby_switch, {1, 0}), night);
     const bool inverter_lamp = s.inverter_output >= 1 && is_on(s.dc_bus_powered);
     images.show_day_or_night(9, 19, 1, inverter_lamp ? 0 : -1, night);

@@ -304,8 +304,8 @@ void step_pump_panel(GAUGEHDR& g, FuelSide side, const FuelSide& other, Aircraft
     step_main_emergency_pump(side, s);
     show_two_position(images, pumps::main_day, pumps::main_night, side.main_pump_switch, night);
     side.main_pump_running = is_on(side.main_pump_switch) && is_on(s.dc_bus_powered);
-    show_two_position(images, pumps::aux_emergency_day, pumps::aux_emergency_night, side.aux_emergency_pump_switch,
-                      night);
+    show_two_position(images, pumps::aux_emergency_day, pumps::aux_emergency_night,
+                      side.aux_emergency_pump_switch, night);
     step_aux_emergency_pump(side, s);
     show_lamp(images, pumps::red_bright, pumps::red_dim,
               is_on(side.low_pressure_latch) && is_on(s.emergency_battery_bus_powered), dim);

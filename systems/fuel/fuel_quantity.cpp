@@ -284,7 +284,8 @@ void show_counter(GAUGEHDR& g, AircraftState& s, const Side& side) {
     const bool pressed = timer > 0;
     if (pressed) --timer;
     const int knob = night ? (pressed ? night_knob_pressed : night_knob_released) : (pressed ? knob_pressed : knob_released);
-    for (int k : {knob_pressed, knob_released, night_knob_pressed, night_knob_released}) shown.set(k, k == knob);
+    for (int k : {knob_pressed, knob_released, night_knob_pressed, night_knob_released})
+        shown.set(k, k == knob);
     shown.set(night_face, night);
     for (int k = first_night_drum; k <= last_night_drum; ++k) shown.set(k, night);
     written.write(g, shown);

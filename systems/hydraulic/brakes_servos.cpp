@@ -16,6 +16,7 @@
 #include "module/state.h"
 #include "sound/sound_bank.h"
 #include "systems/hydraulic/hydraulic_gauges.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -180,16 +181,16 @@ constexpr int blue_jam_legend = 3;
 constexpr int green_low_legend = 4;
 
 // A low-pressure legend: its test lights it and leaves the warning as it was.
-void show_low_pressure(GAUGEHDR& g, int legend, uint8_t test, uint16_t pressure, uint8_t& warning,
+void show_low_pressure(ShownImages& images, int legend, uint8_t test, uint16_t pressure, uint8_t& warning,
                        bool powered) {
     if (is_on(test) && powered) {
-        show(g, legend);
+        images.set(legend, true);
     } else if (pressure <= servo_low_pressure && powered) {
         warning = 1;
-        show(g, legend);
+        images.set(legend, true);
     } else {
         warning = 0;
-        hide(g, legend);
+        images.set(legend, false);
     }
 }
 
@@ -208,20 +209,23 @@ void command_yellow_pump(uint8_t& run, bool selected, bool powered) {
 }
 
 void servo_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const bool powered = is_on(s.emergency_battery_bus_powered);
-    show_only(g, 5, 7, image_of(s.servo_main_selector, {1, main_centre, 2}));
-    show_only(g, 8, 12,
-              image_of(s.servo_selector_pos, {yellow_pump_2_on, yellow_pump_2_off, yellow_centre,
-                                              yellow_pump_1_off, yellow_pump_1_on}));
-    show_only(g, 13, 14, image_of(s.artificial_feel_switch, {1, 0}));
-    set_shown(g, green_jam_legend, is_on(s.servo_green_jam_test) && powered);
-    show_low_pressure(g, blue_low_legend, s.servo_blue_low_test, s.hyd_blue_pressure, s.servo_warning_2,
+    images.show_only(5, 7, image_of(s.servo_main_selector, {1, main_centre, 2}));
+    images.show_only(8, 12,
+                     image_of(s.servo_selector_pos, {yellow_pump_2_on, yellow_pump_2_off, yellow_centre,
+                                                     yellow_pump_1_off, yellow_pump_1_on}));
+    images.show_only(13, 14, image_of(s.artificial_feel_switch, {1, 0}));
+    images.set(green_jam_legend, is_on(s.servo_green_jam_test) && powered);
+    show_low_pressure(images, blue_low_legend, s.servo_blue_low_test, s.hyd_blue_pressure, s.servo_warning_2,
                       powered);
-    set_shown(g, blue_jam_legend, is_on(s.servo_blue_jam_test) && powered);
-    show_low_pressure(g, green_low_legend, s.servo_green_low_test, s.hyd_green_pressure, s.servo_warning_1,
-                      powered);
+    images.set(blue_jam_legend, is_on(s.servo_blue_jam_test) && powered);
+    show_low_pressure(images, green_low_legend, s.servo_green_low_test, s.hyd_green_pressure,
+                      s.servo_warning_1, powered);
     command_yellow_pump(s.yellow_pump_2_run, s.servo_selector_pos == yellow_pump_2_on, powered);
     command_yellow_pump(s.yellow_pump_1_run, s.servo_selector_pos == yellow_pump_1_on, powered);
+    written.write(g, images);
 }
 
 // A selector that moves only from the listed positions.
@@ -306,10 +310,13 @@ int flap_lever_image(uint8_t lever) {
 }
 
 void emergency_panel_pre_update(GAUGEHDR& g, const AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     hold_flaps(s);
-    show_only(g, 1, 2, is_on(s.emergency_gear_lever) ? 1 : 0);
-    show_only(g, 3, 5, flap_lever_image(s.emergency_flap_lever));
-    show_only(g, 6, 7, is_on(s.emergency_flap_motor_handle) ? 0 : 1);
+    images.show_only(1, 2, is_on(s.emergency_gear_lever) ? 1 : 0);
+    images.show_only(3, 5, flap_lever_image(s.emergency_flap_lever));
+    images.show_only(6, 7, is_on(s.emergency_flap_motor_handle) ? 0 : 1);
+    written.write(g, images);
 }
 
 // The lever moves whatever the pressure; the simulator hears of it only while the red

@@ -18,8 +18,8 @@
 #include "module/numeric.h"
 #include "module/state.h"
 #include "sound/sound_bank.h"
-#include "systems/shown_images.h"
 #include "systems/hydraulic/hydraulic_gauges.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -167,9 +167,12 @@ void valve_down_click(uint8_t& valve_switch) {
 }
 
 void show_low_flow(GAUGEHDR& g, uint16_t pump_1, uint16_t pump_2, const AircraftState& s) {
+    static constinit ImagesWritten<2> written;
+    ShownImages images;
     const bool powered = is_on(s.hyd_panel_powered);
-    set_shown(g, 1, powered && pump_1 < low_flow_pressure);
-    set_shown(g, 2, powered && pump_2 < low_flow_pressure);
+    images.set(1, powered && pump_1 < low_flow_pressure);
+    images.set(2, powered && pump_2 < low_flow_pressure);
+    written.write(g, images);
 }
 
 // --- Reservoirs ----------------------------------------------------------------------------------
@@ -211,15 +214,15 @@ Reservoir blue_reservoir(AircraftState& s) {
 }
 
 // The test latch holds the lamp (and the alarm) until the switch is set to cancel.
-void show_low_level(GAUGEHDR& g, int lamp_image, Reservoir r, bool powered) {
+void show_low_level(ShownImages& images, int lamp_image, Reservoir r, bool powered) {
     const bool lit = powered && (r.level < low_level || is_on(r.test));
-    set_shown(g, lamp_image, lit);
+    images.set(lamp_image, lit);
     r.low_level = lit;
 }
 
-void show_alarm_switch(GAUGEHDR& g, int down_image, const Reservoir& r) {
-    set_shown(g, down_image, r.alarm_switch == alarm_switch_cancel);
-    set_shown(g, down_image + 1, r.alarm_switch != alarm_switch_cancel);
+void show_alarm_switch(ShownImages& images, int down_image, const Reservoir& r) {
+    images.set(down_image, r.alarm_switch == alarm_switch_cancel);
+    images.set(down_image + 1, r.alarm_switch != alarm_switch_cancel);
 }
 
 void alarm_switch_up(Reservoir r) { move_switch(r.alarm_switch, alarm_switch_normal); }
@@ -276,14 +279,17 @@ void update_green_level(AircraftState& s) {
 
 // The needles show the level of the cycle before, and freeze without their supply.
 void level_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const bool panel_powered = is_on(s.hyd_panel_powered);
     if (panel_powered) s.hyd_green_level_shown = s.hyd_green_level;
     if (is_on(s.ac_instrument_bus_powered)) s.hyd_blue_level_shown = s.hyd_blue_level;
-    show_low_level(g, 1, green_reservoir(s), panel_powered);
-    show_low_level(g, 2, blue_reservoir(s), panel_powered);
-    show_alarm_switch(g, 3, green_reservoir(s));
-    show_alarm_switch(g, 5, blue_reservoir(s));
+    show_low_level(images, 1, green_reservoir(s), panel_powered);
+    show_low_level(images, 2, blue_reservoir(s), panel_powered);
+    show_alarm_switch(images, 3, green_reservoir(s));
+    show_alarm_switch(images, 5, blue_reservoir(s));
     update_green_level(s);
+    written.write(g, images);
 }
 
 // --- Yellow electric pumps ------------------------------------------------------------------
@@ -353,15 +359,18 @@ void step_yellow_pump(YellowPump p, const AircraftState& s) {
 }
 
 void yellow_pump_pre_update(GAUGEHDR& g, AircraftState& s) {
-    show_only(g, 1, 2, image_of(s.yellow_pump_selector, {1, 2}));
+    static constinit ImagesWritten<> written;
+    ShownImages images;
+    images.show_only(1, 2, image_of(s.yellow_pump_selector, {1, 2}));
     step_yellow_pump(yellow_pump_1(s), s);
     step_yellow_pump(yellow_pump_2(s), s);
     s.hyd_yellow_pressure =
         s.hyd_yellow_pump_2_pressure != 0 ? s.hyd_yellow_pump_2_pressure : s.hyd_yellow_pump_1_pressure;
     const bool charging =
         s.hyd_yellow_pump_1_state == pump_charging || s.hyd_yellow_pump_2_state == pump_charging;
-    set_shown(g, 3,
-              is_on(s.emergency_battery_bus_powered) && s.hyd_yellow_pressure < pumped_pressure && charging);
+    images.set(3,
+               is_on(s.emergency_battery_bus_powered) && s.hyd_yellow_pressure < pumped_pressure && charging);
+    written.write(g, images);
 }
 
 // --- Red emergency pump -------------------------------------------------------------------------
@@ -496,7 +505,9 @@ void rest_red_pump(AircraftState& s) {
 }
 
 void red_pump_pre_update(GAUGEHDR& g, AircraftState& s) {
-    show_only(g, 1, 3, image_of(s.red_pump_selector, {1, red_selector_off, 2}));
+    static constinit ImagesWritten<> written;
+    ShownImages images;
+    images.show_only(1, 3, image_of(s.red_pump_selector, {1, red_selector_off, 2}));
     spin_red_pump(s);
     detect_brake_bleed(s);
     if (s.red_pump_spinup >= red_pump_runs_from) {
@@ -507,8 +518,9 @@ void red_pump_pre_update(GAUGEHDR& g, AircraftState& s) {
     const uint16_t p = s.hyd_red_pressure;
     const bool working = (s.red_pump_state == pump_unloading && p < 2000) ||
                          (s.red_pump_state == pump_charging && p < pumped_pressure);
-    set_shown(g, 4,
-              is_on(s.emergency_battery_bus_powered) && s.red_pump_selector != red_selector_off && working);
+    images.set(4,
+               is_on(s.emergency_battery_bus_powered) && s.red_pump_selector != red_selector_off && working);
+    written.write(g, images);
 }
 
 // --- Pressure gauges -------------------------------------------------------------------------
