@@ -19,6 +19,7 @@
 #include "module/state.h"
 #include "sound/sound_bank.h"
 #include "systems/air/air_supply.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -128,18 +129,20 @@ constexpr int guard_lifted = 1, switch_f = 3, switch_o = 5, guard_closed = 7, fl
 constexpr int left = 0, right = 1;
 }  // namespace bleed_panel
 
-void show_bleed_side(GAUGEHDR& g, int side, BleedSide b, bool dc) {
+void show_bleed_side(ShownImages& shown, int side, BleedSide b, bool dc) {
     using namespace bleed_panel;
     const bool lifted = is_on(b.guard_open);
-    set_shown(g, guard_lifted + side, lifted);
-    set_shown(g, guard_closed + side, !lifted);
-    set_shown(g, switch_f + side, b.switch_pos == bleed_shut);
-    set_shown(g, switch_o + side, b.switch_pos == bleed_open);
-    set_shown(g, flow_closed + side, dc && b.valve == 0);
-    set_shown(g, flow_open + side, dc && b.valve == bleed_travel_full);
+    shown.set(guard_lifted + side, lifted);
+    shown.set(guard_closed + side, !lifted);
+    shown.set(switch_f + side, b.switch_pos == bleed_shut);
+    shown.set(switch_o + side, b.switch_pos == bleed_open);
+    shown.set(flow_closed + side, dc && b.valve == 0);
+    shown.set(flow_open + side, dc && b.valve == bleed_travel_full);
 }
 
 void bleed_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages shown;
     s.engine_bleed_available_1 = refresh(turbine_1) >= bleed_air_turbine_pct;
     s.engine_bleed_available_2 = refresh(turbine_2) >= bleed_air_turbine_pct;
     const bool dc = is_on(s.dc_bus_powered);
@@ -147,9 +150,10 @@ void bleed_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
         run_bleed_valve(left_bleed(s));
         run_bleed_valve(right_bleed(s));
     }
-    show_bleed_side(g, bleed_panel::left, left_bleed(s), dc);
-    show_bleed_side(g, bleed_panel::right, right_bleed(s), dc);
-    hide(g, bleed_panel::red_lamp);
+    show_bleed_side(shown, bleed_panel::left, left_bleed(s), dc);
+    show_bleed_side(shown, bleed_panel::right, right_bleed(s), dc);
+    shown.set(bleed_panel::red_lamp, false);
+    written.write(g, shown);
 }
 
 // --- Air-conditioning valves -------------------------------------------------------------------
@@ -216,15 +220,15 @@ constexpr int switch_a = 1, switch_m = 2, amber_lamp = 3, green_lamp = 4, overhe
 
 // The warning stands while either valve shows an overheat, whichever gauge writes it last;
 // switch A puts out its own valve's indication only.
-void show_aircond_valve(GAUGEHDR& g, AircondSide v, AircraftState& s) {
+void show_aircond_valve(ShownImages& shown, AircondSide v, AircraftState& s) {
     using namespace valve_gauge;
     const bool dc = is_on(s.dc_bus_powered);
     if (v.switch_pos == aircond_off) v.overheat = 0;
-    set_shown(g, switch_a, v.switch_pos == aircond_off);
-    set_shown(g, switch_m, v.switch_pos == aircond_on);
-    set_shown(g, amber_lamp, dc && v.valve == 0);
-    set_shown(g, green_lamp, dc && v.valve == aircond_opening_full);
-    set_shown(g, overheat_lamp, dc && v.overheat != 0);
+    shown.set(switch_a, v.switch_pos == aircond_off);
+    shown.set(switch_m, v.switch_pos == aircond_on);
+    shown.set(amber_lamp, dc && v.valve == 0);
+    shown.set(green_lamp, dc && v.valve == aircond_opening_full);
+    shown.set(overheat_lamp, dc && v.overheat != 0);
     s.aircond_overheat_warning = dc && (s.aircond_overheat_left != 0 || s.aircond_overheat_right != 0);
 }
 
@@ -240,9 +244,12 @@ void request_overheat_alarm(AircraftState& s) {
 }
 
 void aircond_valve_pre_update(GAUGEHDR& g, AircondSide v, AircraftState& s) {
+    static constinit ImagesWritten<2> written;
+    ShownImages shown;
     run_aircond_valve(v, s);
-    show_aircond_valve(g, v, s);
+    show_aircond_valve(shown, v, s);
     if (!v.left) request_overheat_alarm(s);
+    written.write(g, shown);
 }
 
 void aircond_switch_to_a(AircondSide v) {
@@ -252,15 +259,25 @@ void aircond_switch_to_a(AircondSide v) {
 
 // --- Ventilation ---------------------------------------------------------------------------------
 
-void show_ventilation_switch(GAUGEHDR& g, uint8_t position) {
-    show_only(g, 1, 2, image_of(position, {vent_off, vent_on}));
+void show_ventilation_switch(ShownImages& shown, uint8_t position) {
+    shown.show_only(1, 2, image_of(position, {vent_off, vent_on}));
+}
+
+void fog_ventilation_pre_update(GAUGEHDR& g, const AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages shown;
+    show_ventilation_switch(shown, s.vent_fog_switch);
+    written.write(g, shown);
 }
 
 void individual_ventilation_pre_update(GAUGEHDR& g, const AircraftState& s) {
-    show_ventilation_switch(g, s.vent_indiv_switch);
+    static constinit ImagesWritten<> written;
+    ShownImages shown;
+    show_ventilation_switch(shown, s.vent_indiv_switch);
     const bool on = s.vent_indiv_switch == vent_on && is_on(s.pp31_powered);
-    set_shown(g, 3, on && s.aircond_valve_left < aircond_opening_full);   // GAUCHE
-    set_shown(g, 4, on && s.aircond_valve_right < aircond_opening_full);  // DROIT
+    shown.set(3, on && s.aircond_valve_left < aircond_opening_full);   // GAUCHE
+    shown.set(4, on && s.aircond_valve_right < aircond_opening_full);  // DROIT
+    written.write(g, shown);
 }
 
 // --- Temperature controller --------------------------------------------------------------------
@@ -309,7 +326,7 @@ void run_back(TemperatureChannel c) {
 
 // The lever's images AUTO, ARRET, FROID, CHAUD from `first`. A held lever takes the
 // direction of the last manual click, of either channel.
-void show_mode_lever(GAUGEHDR& g, int first, TemperatureChannel c, uint8_t request) {
+void show_mode_lever(ShownImages& shown, int first, TemperatureChannel c, uint8_t request) {
     int image = -1;
     if (c.mode == mode_auto) {
         image = 0;
@@ -319,7 +336,7 @@ void show_mode_lever(GAUGEHDR& g, int first, TemperatureChannel c, uint8_t reque
         c.manual = request == c.froid ? c.froid : c.chaud;
         image = c.manual == c.froid ? 2 : 3;
     }
-    show_only(g, first, first + 3, image);
+    shown.show_only(first, first + 3, image);
 }
 
 // AUTO brings the compartment to the selected temperature with the duct running warm or
@@ -349,10 +366,12 @@ constexpr int cockpit_lever = 1, cabin_lever = 5;
 }
 
 void temperature_controller_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages shown;
     run_back(cockpit_channel(s));
     run_back(cabin_channel(s));
-    show_mode_lever(g, controller::cockpit_lever, cockpit_channel(s), s.temp_manual_request);
-    show_mode_lever(g, controller::cabin_lever, cabin_channel(s), s.temp_manual_request);
+    show_mode_lever(shown, controller::cockpit_lever, cockpit_channel(s), s.temp_manual_request);
+    show_mode_lever(shown, controller::cabin_lever, cabin_channel(s), s.temp_manual_request);
     const double outside_air_temp = refresh(outside_air);
     if (air_supply_available(s) && is_on(s.dc_bus_powered) && is_on(s.ac_instrument_bus_powered)) {
         regulate(cabin_channel(s));
@@ -361,6 +380,7 @@ void temperature_controller_pre_update(GAUGEHDR& g, AircraftState& s) {
         drift_to_outside_air(cabin_channel(s), outside_air_temp);
         drift_to_outside_air(cockpit_channel(s), outside_air_temp);
     }
+    written.write(g, shown);
 }
 
 // --- Temperature indicators ----------------------------------------------------------------------
@@ -465,7 +485,7 @@ ZV_GAUGE(vent_indiv_tz,
          }));
 
 ZV_GAUGE(vent_fog_tz,
-         {.width_mm = 114, .callback = on_pre_update([](GAUGEHDR& g) { show_ventilation_switch(g, state.vent_fog_switch); })},
+         {.width_mm = 114, .callback = on_pre_update([](GAUGEHDR& g) { fog_ventilation_pre_update(g, state); })},
          elements({
              background(22064, panel_face),
              icon(20784, {49, 25}, image),         // switch at A

@@ -20,6 +20,7 @@
 #include "module/state.h"
 #include "sound/sound_bank.h"
 #include "systems/air/air_supply.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -230,14 +231,17 @@ constexpr int day_setting_window = 4, night_face = 5, night_pointers_last = 8, n
 }
 
 void cabin_altimeter_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     using namespace altimeter;
     const bool night = is_on(s.panel_night_lighting);
-    for (int k = night_face; k <= night_pointers_last; ++k) set_shown(g, k, night);
+    for (int k = night_face; k <= night_pointers_last; ++k) images.set(k, night);
     step_cabin_altitude(s);
     set_altimeter_pointers(s);
     const bool window = window_open(setting_window(s), refresh(tick_counter));
-    set_shown(g, day_setting_window, window && !night);
-    set_shown(g, night_setting_window, window && night);
+    images.set(day_setting_window, window && !night);
+    images.set(night_setting_window, window && night);
+    written.write(g, images);
 }
 
 void lower_baro_setting(AircraftState& s) {
@@ -253,8 +257,11 @@ void raise_baro_setting(AircraftState& s) {
 
 // The night face and needle of both indicators (elements 2 and 3).
 void show_night_indicator(GAUGEHDR& g, const AircraftState& s) {
-    set_shown(g, 2, is_on(s.panel_night_lighting));
-    set_shown(g, 3, is_on(s.panel_night_lighting));
+    static constinit ImagesWritten<2> written;
+    ShownImages images;
+    images.set(2, is_on(s.panel_night_lighting));
+    images.set(3, is_on(s.panel_night_lighting));
+    written.write(g, images);
 }
 
 void climb_indicator_pre_update(GAUGEHDR& g, AircraftState& s) {
@@ -308,20 +315,27 @@ void hold_manual_regulation_at_o(uint8_t& manual) {
     manual = manual_o_throw;
 }
 
-void step_manual_regulation(GAUGEHDR& g, AircraftState& s, bool dc) {
+// The lever's images F, A, O (O while it springs back).
+int manual_lever_image(uint8_t manual) {
+    if (manual == manual_f) return 0;
+    if (manual == manual_a) return 1;
+    return held_at_o(manual) ? 2 : -1;
+}
+
+void step_manual_regulation(ShownImages& images, AircraftState& s, bool dc) {
     using namespace cabin_panel;
     uint8_t& manual = s.cabin_manual_regulation;
     if (held_at_o(manual)) --manual;
-    show_only(g, lever_f, lever_o, manual == manual_f ? 0 : manual == manual_a ? 1 : held_at_o(manual) ? 2 : -1);
+    images.show_only(lever_f, lever_o, manual_lever_image(manual));
     if (dc && held_at_o(manual)) s.cabin_manual_valve_indicator = 1;
     if (dc && manual == manual_f) s.cabin_manual_valve_indicator = 0;
-    set_shown(g, manual_closed, dc && s.cabin_manual_valve_indicator == 0);
-    set_shown(g, manual_open, dc && s.cabin_manual_valve_indicator == 1);
+    images.set(manual_closed, dc && s.cabin_manual_valve_indicator == 0);
+    images.set(manual_open, dc && s.cabin_manual_valve_indicator == 1);
 }
 
 // The ground valve is open on the ground below take-off power; it takes 150 ticks to
 // move, and ends where the condition of that moment says.
-void step_ground_valve(GAUGEHDR& g, AircraftState& s, bool dc, double tick) {
+void step_ground_valve(ShownImages& images, AircraftState& s, bool dc, double tick) {
     using namespace cabin_panel;
     const bool wanted_open = refresh(on_ground) == 1.0 && refresh(throttle_1) < take_off_throttle &&
                              refresh(throttle_2) < take_off_throttle && dc;
@@ -335,13 +349,13 @@ void step_ground_valve(GAUGEHDR& g, AircraftState& s, bool dc, double tick) {
         valve = ground_valve_moving;
         start(ground_valve_timer(s), tick, ground_valve_travel_ticks);
     }
-    set_shown(g, ground_closed, dc && valve == ground_valve_closed);
-    set_shown(g, ground_open, dc && valve == ground_valve_open);
+    images.set(ground_closed, dc && valve == ground_valve_closed);
+    images.set(ground_open, dc && valve == ground_valve_open);
 }
 
-void step_excess_altitude(GAUGEHDR& g, AircraftState& s, bool dc) {
+void step_excess_altitude(ShownImages& images, AircraftState& s, bool dc) {
     s.cabin_excess_altitude = dc && s.cabin_altitude_ft > excess_cabin_altitude_ft;
-    set_shown(g, cabin_panel::excess_lamp, is_on(s.cabin_excess_altitude));
+    images.set(cabin_panel::excess_lamp, is_on(s.cabin_excess_altitude));
     if (is_on(s.cabin_excess_altitude)) {
         if (s.cabin_excess_alarm == request_idle) s.cabin_excess_alarm = request_raised;
     } else if (s.cabin_excess_alarm == request_announced) {
@@ -350,10 +364,13 @@ void step_excess_altitude(GAUGEHDR& g, AircraftState& s, bool dc) {
 }
 
 void cabin_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const bool dc = is_on(s.dc_bus_powered);
-    step_manual_regulation(g, s, dc);
-    step_ground_valve(g, s, dc, refresh(tick_counter));
-    step_excess_altitude(g, s, dc);
+    step_manual_regulation(images, s, dc);
+    step_ground_valve(images, s, dc, refresh(tick_counter));
+    step_excess_altitude(images, s, dc);
+    written.write(g, images);
 }
 
 // --- Element data ----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 // disagree.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "module/cockpit_controls.h"
 #include "module/elements.h"
@@ -18,6 +19,7 @@
 #include "module/numeric.h"
 #include "module/state.h"
 #include "sound/sound_bank.h"
+#include "systems/shown_images.h"
 #include "systems/warnings/central_alarm.h"
 
 namespace zentavio {
@@ -34,8 +36,20 @@ constexpr uint8_t valve_open = 100;
 constexpr uint8_t valve_closed = 0;
 
 // A toggle switch drawn as its up image (position 0) followed by its down image (1).
-void show_toggle(GAUGEHDR& g, int up_image, uint8_t position) {
-    show_only(g, up_image, up_image + 1, image_of(position, {0, 1}));
+void show_toggle(ShownImages& images, int up_image, uint8_t position) {
+    images.show_only(up_image, up_image + 1, image_of(position, {0, 1}));
+}
+
+// A gauge of toggle switches alone, their images in pairs from element 1.
+void show_toggles(GAUGEHDR& g, std::initializer_list<uint8_t> positions) {
+    static constinit ImagesWritten<4> written;  // the pitot, water separator and two engine anti-ice panels
+    ShownImages images;
+    int up_image = 1;
+    for (uint8_t position : positions) {
+        show_toggle(images, up_image, position);
+        up_image += 2;
+    }
+    written.write(g, images);
 }
 
 // A valve's opening and closing strokes, per cycle.
@@ -46,9 +60,10 @@ void open_valve(uint8_t& valve) {
 void close_valve(uint8_t& valve) { valve = valve < 3 ? valve_closed : static_cast<uint8_t>(valve - 2); }
 
 // Closed and open indicators of a valve: only at either end of its travel, with its bus.
-void show_valve_indicators(GAUGEHDR& g, int closed_image, int open_image, uint8_t valve, bool powered) {
-    set_shown(g, closed_image, powered && valve == valve_closed);
-    set_shown(g, open_image, powered && valve == valve_open);
+void show_valve_indicators(ShownImages& images, int closed_image, int open_image, uint8_t valve,
+                           bool powered) {
+    images.set(closed_image, powered && valve == valve_closed);
+    images.set(open_image, powered && valve == valve_open);
 }
 
 // --- Pitot and stall-vane heating ----------------------------------------------------------
@@ -64,6 +79,8 @@ constexpr int pilot_1 = 1, pilot_2 = 2, copilot_1 = 3, copilot_2 = 4;
 // the simulator has it on, and stay dark on the cycle that asks for it. A failed pitot
 // heat is neither switched on nor off by the panel.
 void step_pitot_heat(GAUGEHDR& g, const S& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const double heat = refresh(sim_pitot_heat);
     const bool failed = refresh(pitot_failure) != 0.0;
     bool confirmed = false;
@@ -76,11 +93,12 @@ void step_pitot_heat(GAUGEHDR& g, const S& s) {
     } else if (heat == 1.0 && !failed) {
         send(event::pitot_heat_off);
     }
-    set_shown(g, pitot_lamp::pilot_1, confirmed);
-    set_shown(g, pitot_lamp::pilot_2, confirmed);
+    images.set(pitot_lamp::pilot_1, confirmed);
+    images.set(pitot_lamp::pilot_2, confirmed);
     const bool copilot = is_on(s.pitot_heat_switch_2) && is_on(s.pp42_powered);
-    set_shown(g, pitot_lamp::copilot_1, copilot);
-    set_shown(g, pitot_lamp::copilot_2, copilot);
+    images.set(pitot_lamp::copilot_1, copilot);
+    images.set(pitot_lamp::copilot_2, copilot);
+    written.write(g, images);
 }
 
 // --- Windshield heating ------------------------------------------------------------------------
@@ -91,10 +109,13 @@ constexpr uint8_t windshield_fort = 2;
 
 // Lever up (FORT), centre (off), down (NORMAL), then the two lamps.
 void show_windshield(GAUGEHDR& g, const S& s, uint8_t selector) {
-    show_only(g, 1, 3, image_of(selector, {windshield_fort, windshield_off, windshield_normal}));
+    static constinit ImagesWritten<2> written;
+    ShownImages images;
+    images.show_only(1, 3, image_of(selector, {windshield_fort, windshield_off, windshield_normal}));
     const bool lit = selector != windshield_off && is_on(s.generator_bus_powered) && is_on(s.ac_instrument_bus_powered);
-    set_shown(g, 4, lit);
-    set_shown(g, 5, lit);
+    images.set(4, lit);
+    images.set(5, lit);
+    written.write(g, images);
 }
 
 struct WindshieldPanel {
@@ -181,9 +202,12 @@ void step_engine_anti_ice(S& s, const EngineAntiIce& e, MODULE_VAR& sim_var) {
 
 // Closed and open indicators at (9,9), then again at (51,9).
 void show_engine_valve(GAUGEHDR& g, const S& s, const EngineAntiIce& e) {
+    static constinit ImagesWritten<2> written;
+    ShownImages images;
     const bool dc = is_on(s.dc_bus_powered);
-    show_valve_indicators(g, 1, 2, s.*e.valve, dc);
-    show_valve_indicators(g, 3, 4, s.*e.valve, dc);
+    show_valve_indicators(images, 1, 2, s.*e.valve, dc);
+    show_valve_indicators(images, 3, 4, s.*e.valve, dc);
+    written.write(g, images);
 }
 
 // OUVERT. PARTIELLE: the valve fully open in REDUIT, or with its throttle nearly full.
@@ -200,7 +224,7 @@ constexpr GaugeParts<3, 2> engine_anti_ice_switch() {
     return {.info = {.width_mm = 88,
                      .callback = on_pre_update([](GAUGEHDR& g) {
                          step_engine_anti_ice(state, engines[E], sim_engine_anti_ice[E]);
-                         show_toggle(g, 1, state.*engines[E].anti_ice_switch);
+                         show_toggles(g, {state.*engines[E].anti_ice_switch});
                      })},
             .elements = elements({
                 background(21360),
@@ -321,7 +345,7 @@ MODULE_VAR wing_on_ground = sim_var(var::on_ground);
 MODULE_VAR sim_structural_deice = sim_var(var::sim_structural_deice);
 
 // Closing needs the bus; opening needs the bus, bleed air from the side and flight.
-void step_wing_valve(GAUGEHDR& g, S& s, const WingSide& w, bool airborne) {
+void step_wing_valve(ShownImages& images, S& s, const WingSide& w, bool airborne) {
     uint8_t& valve = s.*w.valve;
     const bool powered = is_on(s.*w.bus);
     if (s.*w.valve_switch == 0) {
@@ -329,20 +353,23 @@ void step_wing_valve(GAUGEHDR& g, S& s, const WingSide& w, bool airborne) {
     } else if (is_on(s.*w.valve_switch)) {
         if (airborne && s.*w.bleed_valve == valve_open && is_on(s.*w.bleed_available) && powered) open_valve(valve);
     }
-    show_valve_indicators(g, w.closed_indicator, w.open_indicator, valve, powered);
+    show_valve_indicators(images, w.closed_indicator, w.open_indicator, valve, powered);
 }
 
 bool wing_side_open(const S& s, const WingSide& w) { return s.*w.valve == valve_open && is_on(s.*w.bus); }
 
 void step_wing_valves(GAUGEHDR& g, S& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const bool airborne = refresh(wing_on_ground) == 0.0;
-    for (const WingSide& w : wing_sides) step_wing_valve(g, s, w, airborne);
-    show_toggle(g, 1, s.wing_valve_switch_left);
-    show_toggle(g, 3, s.wing_valve_switch_right);
+    for (const WingSide& w : wing_sides) step_wing_valve(images, s, w, airborne);
+    show_toggle(images, 1, s.wing_valve_switch_left);
+    show_toggle(images, 3, s.wing_valve_switch_right);
 
     const double deice = refresh(sim_structural_deice);
     const bool wanted = wing_side_open(s, wing_sides[0]) || wing_side_open(s, wing_sides[1]);
     if ((wanted && deice == 0.0) || (!wanted && deice > 0.0)) send(event::structural_deice_toggle);
+    written.write(g, images);
 }
 
 // The heating control knob: AUTO, ARRET, and the FROID and CHAUD positions that spring
@@ -367,10 +394,13 @@ void turn_heat_control(int8_t& knob, int direction) {
 }
 
 void step_heat_control(GAUGEHDR& g, S& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     int8_t& knob = s.wing_heat_control;
     if (knob != heat_off && knob != heat_auto) knob = static_cast<int8_t>(knob > 0 ? knob - 1 : knob + 1);
     const int selected = knob == heat_auto ? 0 : knob == heat_off ? 1 : knob < 0 ? 2 : 3;
-    show_only(g, 1, 4, selected);
+    images.show_only(1, 4, selected);
+    written.write(g, images);
 }
 
 // --- Wing temperatures -------------------------------------------------------------------------
@@ -450,9 +480,7 @@ constexpr NeedleSpec wing_temperature_needle(NonlinearityTable dial) {
 ZV_GAUGE(deice_pitotsw_tz,
          {.width_mm = 186,
           .callback = on_pre_update([](GAUGEHDR& g) {
-              show_toggle(g, 1, state.pitot_heat_switch_1);
-              show_toggle(g, 3, state.pitot_heat_switch_2);
-              show_toggle(g, 5, state.stall_vane_heat_switch);
+              show_toggles(g, {state.pitot_heat_switch_1, state.pitot_heat_switch_2, state.stall_vane_heat_switch});
           })},
          elements({
              background(21568),
@@ -492,7 +520,7 @@ ZV_GAUGE(deice_stall_tz,
 
 ZV_GAUGE(deice_watersep_tz,
          {.width_mm = 85,
-          .callback = on_pre_update([](GAUGEHDR& g) { show_toggle(g, 1, state.water_separator_drain_switch); })},
+          .callback = on_pre_update([](GAUGEHDR& g) { show_toggles(g, {state.water_separator_drain_switch}); })},
          elements({
              background(22096),
              icon(20784, {36, 29}, switch_image),
