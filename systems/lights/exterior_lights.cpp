@@ -15,6 +15,7 @@
 #include "module/numeric.h"
 #include "module/state.h"
 #include "sound/sound_bank.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -51,33 +52,36 @@ constexpr LightSwitch taxi_lights  {&S::taxi_lights_switch_on,    &S::emergency_
 constexpr LightSwitch beacon       {&S::beacon_switch_on,         &S::pp41_powered,                 &sim_beacon,        event::beacon_toggle,        1,     0};
 // clang-format on
 
-void show_levers(GAUGEHDR& g, const LightSwitch& p, bool on) {
+void show_levers(ShownImages& images, const LightSwitch& p, bool on) {
     for (int i = 1; i <= p.levers; ++i) {
-        set_shown(g, i, !on);
-        set_shown(g, p.levers + i, on);
+        images.set(i, !on);
+        images.set(p.levers + i, on);
     }
 }
 
-void set_lamp(GAUGEHDR& g, const LightSwitch& p, bool lit) {
-    if (p.lamp != 0) set_shown(g, p.lamp, lit);
+void set_lamp(ShownImages& images, const LightSwitch& p, bool lit) {
+    if (p.lamp != 0) images.set(p.lamp, lit);
 }
 
 // The intake lights' lamp lights on the cycle that sends the on-event and goes out with
 // the switch off or when the off-event is sent; otherwise it stays as it was.
 void step_light_switch(GAUGEHDR& g, const S& s, const LightSwitch& p) {
+    static constinit ImagesWritten<3> written;
+    ShownImages images;
     const double light = refresh(*p.sim_light);
     const bool on = is_on(s.*p.switch_on);
-    show_levers(g, p, on);
+    show_levers(images, p, on);
     if (!on) {
         if (reads_on(light)) send(p.toggle);
-        set_lamp(g, p, false);
+        set_lamp(images, p, false);
     } else if (is_on(s.*p.supply) && reads_off(light)) {
         send(p.toggle);
-        set_lamp(g, p, true);
+        set_lamp(images, p, true);
     } else if (!is_on(s.*p.supply) && reads_on(light)) {
         send(p.toggle);
-        set_lamp(g, p, false);
+        set_lamp(images, p, false);
     }
+    written.write(g, images);
 }
 
 template <const LightSwitch& panel>
@@ -154,7 +158,10 @@ void step_flasher(S& s, const NavReadings& r) {
 }
 
 void step_nav_lights(GAUGEHDR& g, S& s) {
-    show_only(g, 1, 3, image_of(s.nav_lights_switch_pos, {nav_flashing, nav_off, nav_steady}));
+    static constinit ImagesWritten<> written;
+    ShownImages images;
+    images.show_only(1, 3, image_of(s.nav_lights_switch_pos, {nav_flashing, nav_off, nav_steady}));
+    written.write(g, images);
     const NavReadings r{refresh(nav_group_a), refresh(nav_group_b)};
     if (!is_on(s.dc_bus_powered)) {
         s.nav_flasher_started = 0;
@@ -195,9 +202,9 @@ namespace landing_image {
 constexpr int retract = 1, neutral = 3, extend = 5, off = 7, on = 9;
 }
 
-void show_pair(GAUGEHDR& g, int left, bool shown) {
-    set_shown(g, left, shown);
-    set_shown(g, left + 1, shown);
+void show_pair(ShownImages& images, int left, bool shown) {
+    images.set(left, shown);
+    images.set(left + 1, shown);
 }
 
 void spring_back(int8_t& extend) {
@@ -211,31 +218,34 @@ void spring_back(int8_t& extend) {
 }
 
 // The lights move only with their supply.
-void step_extension(GAUGEHDR& g, S& s) {
+void step_extension(ShownImages& images, S& s) {
     const int8_t extend = s.landing_light_extend_switch;
-    show_pair(g, landing_image::retract, extend < 0);
-    show_pair(g, landing_image::neutral, extend == 0);
-    show_pair(g, landing_image::extend, extend > 0);
+    show_pair(images, landing_image::retract, extend < 0);
+    show_pair(images, landing_image::neutral, extend == 0);
+    show_pair(images, landing_image::extend, extend > 0);
     if (!is_on(s.pp42_powered)) return;
     if (extend < 0 && is_on(s.landing_lights_extended)) s.landing_lights_extended = 0;
     if (extend > 0 && !is_on(s.landing_lights_extended)) s.landing_lights_extended = 1;
 }
 
 // The lights shine only extended, switched on and powered.
-void step_landing_light(GAUGEHDR& g, const S& s) {
+void step_landing_light(ShownImages& images, const S& s) {
     const double light = refresh(sim_landing_lights);
     const bool on = is_on(s.landing_light_switch_on);
-    show_pair(g, landing_image::off, !on);
-    show_pair(g, landing_image::on, on);
+    show_pair(images, landing_image::off, !on);
+    show_pair(images, landing_image::on, on);
     const bool shining = on && is_on(s.pp42_powered) && is_on(s.landing_lights_extended);
     if (shining && reads_off(light)) send(event::landing_lights_on);
     if (!shining && reads_on(light)) send(event::landing_lights_off);
 }
 
 void step_landing_lights(GAUGEHDR& g, S& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     spring_back(s.landing_light_extend_switch);
-    step_extension(g, s);
-    step_landing_light(g, s);
+    step_extension(images, s);
+    step_landing_light(images, s);
+    written.write(g, images);
 }
 
 // The extension rows act, switch included, only when the extension lever is not already
