@@ -32,29 +32,45 @@ public:
 
     // Element k shown or hidden (as `set_shown`); k outside the set is ignored.
     constexpr void set(int k, bool shown) {
-        if (k < 0 || k >= capacity) return;
+        if (!holds(k)) return;
         driven_ |= bit(k);
         shown_ = shown ? shown_ | bit(k) : shown_ & ~bit(k);
     }
 
+    // Elements first..last all shown or all hidden.
+    void set_run(int first, int last, bool shown) {
+        if (!holds(first) || !holds(last) || first > last) return set_each(first, last, shown);
+        driven_ |= run(first, last);
+        shown_ = shown ? shown_ | run(first, last) : shown_ & ~run(first, last);
+    }
+
     // Element `first + selected` shown and the others of first..last hidden (as
     // `show_only`); a selection outside the range hides all.
-    constexpr void show_only(int first, int last, int selected) {
-        for (int k = first; k <= last; ++k) set(k, k - first == selected);
+    void show_only(int first, int last, int selected) {
+        set_run(first, last, false);
+        if (first <= last && static_cast<unsigned>(selected) <= static_cast<unsigned>(last - first)) {
+            set(first + selected, true);
+        }
     }
 
     // The same switch drawn in a day set and a night set (as `show_day_or_night`).
-    constexpr void show_day_or_night(int day_first, int night_first, int images, int selected, bool night) {
+    void show_day_or_night(int day_first, int night_first, int images, int selected, bool night) {
         show_only(day_first, day_first + images - 1, night ? -1 : selected);
         show_only(night_first, night_first + images - 1, night ? selected : -1);
     }
 
-    constexpr bool drives(int k) const { return k >= 0 && k < capacity && (driven_ & bit(k)) != 0; }
-    constexpr bool shows(int k) const { return k >= 0 && k < capacity && (shown_ & bit(k)) != 0; }
+    constexpr bool drives(int k) const { return holds(k) && (driven_ & bit(k)) != 0; }
+    constexpr bool shows(int k) const { return holds(k) && (shown_ & bit(k)) != 0; }
     constexpr bool operator==(const ShownImages&) const = default;
 
 private:
+    // A run reaching outside the set, element by element (out of line: no gauge does it).
+    void set_each(int first, int last, bool shown);
+
+    static constexpr bool holds(int k) { return k >= 0 && k < capacity; }
     static constexpr uint64_t bit(int k) { return uint64_t{1} << k; }
+    // Bits first..last, both held and first <= last.
+    static constexpr uint64_t run(int first, int last) { return (~uint64_t{0} >> (63 - (last - first))) << first; }
 
     uint64_t driven_ = 0;  // the elements this set shows or hides
     uint64_t shown_ = 0;   // of those, the ones shown

@@ -235,7 +235,7 @@ void cabin_altimeter_pre_update(GAUGEHDR& g, AircraftState& s) {
     ShownImages images;
     using namespace altimeter;
     const bool night = is_on(s.panel_night_lighting);
-    for (int k = night_face; k <= night_pointers_last; ++k) images.set(k, night);
+    images.set_run(night_face, night_pointers_last, night);
     step_cabin_altitude(s);
     set_altimeter_pointers(s);
     const bool window = window_open(setting_window(s), refresh(tick_counter));

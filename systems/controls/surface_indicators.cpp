@@ -34,20 +34,16 @@ struct IndicatorImages {
 constexpr IndicatorImages elevator_images{0, 2, 3, 5};
 constexpr IndicatorImages side_images{0, 1, 2, 3};  // aileron and rudder
 
-void set_range_shown(ShownImages& images, int first, int last, bool shown) {
-    for (int k = first; k <= last; ++k) images.set(k, shown);
-}
-
 // At night the night elements are drawn over the day ones, which keep their state.
 void show_indicator(GAUGEHDR& g, const IndicatorImages& images, const AircraftState& s) {
     static constinit ImagesWritten<3> written;  // the elevator, aileron and rudder indicators
     ShownImages shown;
     const bool displayed = is_on(s.surface_indicators_shown);
     if (displayed && night(s)) {
-        set_range_shown(shown, images.night_first, images.night_last, true);
+        shown.set_run(images.night_first, images.night_last, true);
     } else {
-        set_range_shown(shown, images.day_first, images.day_last, displayed);
-        set_range_shown(shown, images.night_first, images.night_last, false);
+        shown.set_run(images.day_first, images.day_last, displayed);
+        shown.set_run(images.night_first, images.night_last, false);
     }
     written.write(g, shown);
 }

@@ -169,7 +169,7 @@ void step_pressures(GAUGEHDR& g, AircraftState& s) {
     static constinit ImagesWritten<> written;
     ShownImages night_face;
     const bool night = is_on(s.panel_night_lighting);
-    for (int k = 3; k <= 5; ++k) night_face.set(k, night);
+    night_face.set_run(3, 5, night);
     written.write(g, night_face);
 }
 

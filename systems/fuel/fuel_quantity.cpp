@@ -287,7 +287,7 @@ void show_counter(GAUGEHDR& g, AircraftState& s, const Side& side) {
     for (int k : {knob_pressed, knob_released, night_knob_pressed, night_knob_released})
         shown.set(k, k == knob);
     shown.set(night_face, night);
-    for (int k = first_night_drum; k <= last_night_drum; ++k) shown.set(k, night);
+    shown.set_run(first_night_drum, last_night_drum, night);
     written.write(g, shown);
 }
 
