@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
 #include "module/elements.h"
 #include "module/gauge_definition.h"
@@ -179,19 +181,32 @@ constexpr Highlight highlights[] = {
 };
 // clang-format on
 
+constexpr bool lit(const S& s, const Highlight& h) {
+    return s.*h.option >= active || (h.or_option && s.*h.or_option >= active);
+}
+
+// The tables are walked at compile time (one expression per row): the panel runs on
+// every cycle, and with each row's element and options known the loop disappears.
+template <size_t... Row>
+void show_highlights(ShownImages& shown, const S& s, std::index_sequence<Row...>) {
+    (shown.set(highlights[Row].element, lit(s, highlights[Row])), ...);
+}
+
 void show_highlights(GAUGEHDR& g, const S& s) {
     static constinit ImagesWritten<> written;
     ShownImages shown;
-    for (const Highlight& h : highlights) {
-        shown.set(h.element, s.*h.option >= active || (h.or_option && s.*h.or_option >= active));
-    }
+    show_highlights(shown, s, std::make_index_sequence<std::size(highlights)>{});
     shown.set(valid_frame, s.validation_pending == waiting_for_valid);
     written.write(g, shown);
 }
 
+template <size_t... Row>
+unsigned options_sum(const S& s, std::index_sequence<Row...>) {
+    return (0u + ... + (s.*options[Row]));
+}
+
 void sum_options(S& s) {
-    unsigned sum = 0;
-    for (Option o : options) sum += s.*o;
+    const unsigned sum = options_sum(s, std::make_index_sequence<std::size(options)>{});
     s.options_sum = static_cast<uint8_t>(sum);
     if (s.options_sum > s.options_sum_validated) s.validation_pending = waiting_for_valid;
     if (s.options_sum < s.options_sum_validated) s.options_sum_validated = s.options_sum;
