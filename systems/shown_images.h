@@ -19,6 +19,7 @@
 // an unchanged set does not put back a bit changed behind its back.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "module/elements.h"  // image_of
@@ -38,15 +39,15 @@ public:
     }
 
     // Elements first..last all shown or all hidden.
-    void set_run(int first, int last, bool shown) {
-        if (!holds(first) || !holds(last) || first > last) return set_each(first, last, shown);
-        driven_ |= run(first, last);
-        shown_ = shown ? shown_ | run(first, last) : shown_ & ~run(first, last);
+    constexpr void set_run(int first, int last, bool shown) {
+        const uint64_t bits = run(first, last);
+        driven_ |= bits;
+        shown_ = shown ? shown_ | bits : shown_ & ~bits;
     }
 
     // Element `first + selected` shown and the others of first..last hidden (as
     // `show_only`); a selection outside the range hides all.
-    void show_only(int first, int last, int selected) {
+    constexpr void show_only(int first, int last, int selected) {
         set_run(first, last, false);
         if (first <= last && static_cast<unsigned>(selected) <= static_cast<unsigned>(last - first)) {
             set(first + selected, true);
@@ -54,7 +55,7 @@ public:
     }
 
     // The same switch drawn in a day set and a night set (as `show_day_or_night`).
-    void show_day_or_night(int day_first, int night_first, int images, int selected, bool night) {
+    constexpr void show_day_or_night(int day_first, int night_first, int images, int selected, bool night) {
         show_only(day_first, day_first + images - 1, night ? -1 : selected);
         show_only(night_first, night_first + images - 1, night ? selected : -1);
     }
@@ -64,13 +65,15 @@ public:
     constexpr bool operator==(const ShownImages&) const = default;
 
 private:
-    // A run reaching outside the set, element by element (out of line: no gauge does it).
-    void set_each(int first, int last, bool shown);
-
     static constexpr bool holds(int k) { return k >= 0 && k < capacity; }
     static constexpr uint64_t bit(int k) { return uint64_t{1} << k; }
-    // Bits first..last, both held and first <= last.
-    static constexpr uint64_t run(int first, int last) { return (~uint64_t{0} >> (63 - (last - first))) << first; }
+    // The bits of the elements of first..last the set holds.
+    static constexpr uint64_t run(int first, int last) {
+        const int from = std::max(first, 0);
+        const int to = std::min(last, capacity - 1);
+        if (from > to) return 0;
+        return (~uint64_t{0} >> (capacity - 1 - (to - from))) << from;
+    }
 
     uint64_t driven_ = 0;  // the elements this set shows or hides
     uint64_t shown_ = 0;   // of those, the ones shown

@@ -17,6 +17,7 @@
 #include "module/numeric.h"
 #include "module/state.h"
 #include "systems/engines/needle_motion.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -185,7 +186,7 @@ uint8_t half_period_for(int32_t speed_difference) {
     return static_cast<uint8_t>(speed_difference <= 20 ? 24 - speed_difference : 4);
 }
 
-void blink(GAUGEHDR& g, AircraftState& s, int32_t now) {
+void blink(ShownImages& images, AircraftState& s, int32_t now) {
     if (s.synchro_cycle_state == period_idle && s.synchro_cycle_phase == period_idle) {
         s.synchro_phase_tick = now;
         s.synchro_cycle_state = period_lit;
@@ -205,14 +206,14 @@ void blink(GAUGEHDR& g, AircraftState& s, int32_t now) {
         next = period_lit;
         s.synchro_phase_tick = now;
     }
-    set_shown(g, synchro_lamp, s.synchro_cycle_state == period_lit || s.synchro_cycle_phase == period_lit);
+    images.set(synchro_lamp, s.synchro_cycle_state == period_lit || s.synchro_cycle_phase == period_lit);
 }
 
-void step_synchroscope(GAUGEHDR& g, AircraftState& s) {
-    set_shown(g, synchro_knob_day, !night(s));
-    set_shown(g, synchro_knob_night, night(s));
+void run_synchroscope(ShownImages& images, AircraftState& s) {
+    images.set(synchro_knob_day, !night(s));
+    images.set(synchro_knob_night, night(s));
     if (!is_on(s.dc_bus_powered) || s.synchro_selector == selector_off) {
-        hide(g, synchro_lamp);
+        images.set(synchro_lamp, false);
         s.synchro_cycle_state = period_idle;
         s.synchro_cycle_phase = period_idle;
         return;
@@ -226,7 +227,14 @@ void step_synchroscope(GAUGEHDR& g, AircraftState& s) {
         s.synchro_cycle_phase = period_idle;
         return;
     }
-    blink(g, s, now);
+    blink(images, s, now);
+}
+
+void step_synchroscope(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
+    run_synchroscope(images, s);
+    written.write(g, images);
 }
 
 // --- Switches ---------------------------------------------------------------------------

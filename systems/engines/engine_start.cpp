@@ -12,6 +12,7 @@
 #include "module/host_services.h"
 #include "module/numeric.h"
 #include "module/state.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -106,18 +107,20 @@ void step_relight(const AircraftState& s) {
     relight_while_held(s.relight_hold_2, turbine_2, turbine_1, event::engine_2_starter);
 }
 
-void show_start_panel(GAUGEHDR& g, const AircraftState& s) {
+void show_start_panel(ShownImages& images, const AircraftState& s) {
     const int selector_image = s.start_selector_pos == selector_engine_1   ? 0
                                : s.start_selector_pos == selector_engine_2 ? 2
                                                                            : 1;
-    show_only(g, 1, 3, selector_image);
-    show_only(g, 4, 5, is_on(s.start_master_switch) ? 0 : 1);
+    images.show_only(1, 3, selector_image);
+    images.show_only(4, 5, is_on(s.start_master_switch) ? 0 : 1);
 }
 
 void start_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     run_out(s.relight_hold_1);
     run_out(s.relight_hold_2);
-    show_start_panel(g, s);
+    show_start_panel(images, s);
     s.starter_supply_voltage = starter_supply_voltage(s);
     const double tick = refresh(tick_counter);
     const double engine_1 = refresh(turbine_1);
@@ -125,6 +128,7 @@ void start_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
     step_start_sequence(start_engine_1(s), s, tick, engine_1);
     step_start_sequence(start_engine_2(s), s, tick, engine_2);
     step_relight(s);
+    written.write(g, images);
 }
 
 void press_start_button(AircraftState& s) {
@@ -133,13 +137,16 @@ void press_start_button(AircraftState& s) {
 }
 
 void show_start_lamps(GAUGEHDR& g, const AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     const bool powered = is_on(s.dc_bus_powered);
     const bool engine_1 = powered && is_on(s.starter_1_running);
     const bool engine_2 = powered && is_on(s.starter_2_running);
-    set_shown(g, 1, engine_1);
-    set_shown(g, 3, engine_1);
-    set_shown(g, 2, engine_2);
-    set_shown(g, 4, engine_2);
+    images.set(1, engine_1);
+    images.set(3, engine_1);
+    images.set(2, engine_2);
+    images.set(4, engine_2);
+    written.write(g, images);
 }
 
 double starter_voltmeter() {

@@ -14,6 +14,7 @@
 #include "module/state.h"
 #include "sound/sound_bank.h"
 #include "systems/engines/needle_motion.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -70,9 +71,9 @@ void set_heater(int8_t& heater, int8_t to) {
     heater = to;
 }
 
-void show_heater(GAUGEHDR& g, const Side& side, int8_t heater) {
+void show_heater(ShownImages& images, const Side& side, int8_t heater) {
     const int selected = heater == heater_closed ? 0 : heater == heater_auto ? 1 : heater > 0 ? 2 : -1;
-    show_only(g, side.first_switch_image, side.first_switch_image + 2, selected);
+    images.show_only(side.first_switch_image, side.first_switch_image + 2, selected);
 }
 
 bool excess_lamp_lit(const AircraftState& s, const Side& side) {
@@ -80,13 +81,16 @@ bool excess_lamp_lit(const AircraftState& s, const Side& side) {
 }
 
 void step_heating_panel(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    ShownImages images;
     if (s.fuel_heat_right_a > 0) --s.fuel_heat_right_a;
     for (const Side& side : sides) {
         int8_t& heater = s.*side.heater;
         if (heater > 0) --heater;
     }
-    for (const Side& side : sides) show_heater(g, side, s.*side.heater);
-    for (const Side& side : sides) set_shown(g, side.lamp, is_on(s.dc_bus_powered) && excess_lamp_lit(s, side));
+    for (const Side& side : sides) show_heater(images, side, s.*side.heater);
+    for (const Side& side : sides) images.set(side.lamp, is_on(s.dc_bus_powered) && excess_lamp_lit(s, side));
+    written.write(g, images);
 }
 
 void press_left_cold_test(AircraftState& s) { s.fuel_heat_left_a = s.fuel_heat_left_a == 0 ? 1 : 0; }

@@ -37,7 +37,8 @@ constexpr uint8_t valve_closed = 0;
 
 // A toggle switch drawn as its up image (position 0) followed by its down image (1).
 void show_toggle(ShownImages& images, int up_image, uint8_t position) {
-    images.show_only(up_image, up_image + 1, image_of(position, {0, 1}));
+    images.set(up_image, position == 0);
+    images.set(up_image + 1, position == 1);
 }
 
 // A gauge of toggle switches alone, their images in pairs from element 1.
