@@ -525,6 +525,8 @@ struct AircraftState {
     double fuel_used_2_places[5] = {0, 0, 0, 0, 0};
     double fuel_used_1_drums[5] = {0, 0, 0, 0, 0};
     double fuel_used_2_drums[5] = {0, 0, 0, 0, 0};
+    double fuel_used_1_places_kg = 0.0;  // the fuel used the places and drums were last worked out for
+    double fuel_used_2_places_kg = 0.0;
 
     // --- Fuel heating
     uint8_t fuel_heat_left_a = 0;

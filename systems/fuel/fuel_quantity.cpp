@@ -48,6 +48,7 @@ struct Side {
     Flag knob_timer;
     Places places;
     Places drums;
+    Quantity places_kg;
     int32_t counter_night_face;
 };
 
@@ -60,7 +61,8 @@ constexpr Side sides[] = {
      {&AircraftState::fuel_aux_1_shown, &AircraftState::fuel_aux_1_test, &AircraftState::fuel_aux_1_test_phase},
      &AircraftState::fuel_used_1_kg, &AircraftState::fuel_used_1_next_time, &AircraftState::fuel_used_1_armed,
      &AircraftState::fuel_used_1_reset, &AircraftState::fuel_used_1_knob_timer,
-     &AircraftState::fuel_used_1_places, &AircraftState::fuel_used_1_drums, 13424},
+     &AircraftState::fuel_used_1_places, &AircraftState::fuel_used_1_drums, &AircraftState::fuel_used_1_places_kg,
+     13424},
     {297, 298, 299, 300, 657,
      &AircraftState::main_tank_2_kg, &AircraftState::fuel_main_2_litres,
      {&AircraftState::fuel_main_2_shown, &AircraftState::fuel_main_2_test, &AircraftState::fuel_main_2_test_phase},
@@ -68,7 +70,8 @@ constexpr Side sides[] = {
      {&AircraftState::fuel_aux_2_shown, &AircraftState::fuel_aux_2_test, &AircraftState::fuel_aux_2_test_phase},
      &AircraftState::fuel_used_2_kg, &AircraftState::fuel_used_2_next_time, &AircraftState::fuel_used_2_armed,
      &AircraftState::fuel_used_2_reset, &AircraftState::fuel_used_2_knob_timer,
-     &AircraftState::fuel_used_2_places, &AircraftState::fuel_used_2_drums, 13440},
+     &AircraftState::fuel_used_2_places, &AircraftState::fuel_used_2_drums, &AircraftState::fuel_used_2_places_kg,
+     13440},
 };
 // clang-format on
 
@@ -237,8 +240,12 @@ constexpr Place places[5] = {
 };
 constexpr bool is_units(size_t place) { return place == 0; }
 
+// The places change only with the fuel used, a quarter second apart at most: they are
+// worked out again only then.
 void compute_places(AircraftState& s, const Side& side) {
     const double u = s.*side.used_kg;
+    if (u == s.*side.places_kg) return;
+    s.*side.places_kg = u;
     double(&p)[5] = s.*side.places;
     double(&r)[5] = s.*side.drums;
     p[4] = u / 10000.0;
@@ -283,9 +290,7 @@ void show_counter(GAUGEHDR& g, AircraftState& s, const Side& side) {
     uint8_t& timer = s.*side.knob_timer;
     const bool pressed = timer > 0;
     if (pressed) --timer;
-    const int knob = night ? (pressed ? night_knob_pressed : night_knob_released) : (pressed ? knob_pressed : knob_released);
-    for (int k : {knob_pressed, knob_released, night_knob_pressed, night_knob_released})
-        shown.set(k, k == knob);
+    shown.show_day_or_night(knob_pressed, night_knob_pressed, 2, pressed ? 0 : 1, night);
     shown.set(night_face, night);
     shown.set_run(first_night_drum, last_night_drum, night);
     written.write(g, shown);
