@@ -53,10 +53,8 @@ constexpr LightSwitch beacon       {&S::beacon_switch_on,         &S::pp41_power
 // clang-format on
 
 void show_levers(ShownImages& images, const LightSwitch& p, bool on) {
-    for (int i = 1; i <= p.levers; ++i) {
-        images.set(i, !on);
-        images.set(p.levers + i, on);
-    }
+    images.set_run(1, p.levers, !on);
+    images.set_run(p.levers + 1, 2 * p.levers, on);
 }
 
 void set_lamp(ShownImages& images, const LightSwitch& p, bool lit) {
