@@ -135,7 +135,7 @@ private:
         }
         model_ = std::make_unique<AircraftModel>(*host_);
         if (options_.trace && options_.timeline) {
-            host_->trace = [this](const std::string& call) { note("  host: " + call); };
+            host_->set_trace([this](const std::string& call) { note("  host: " + call); });
         }
         for (const Command& command : scenario_.commands) {
             check_gauge_names(command);

@@ -147,7 +147,7 @@ public:
     // Called at the end of every cycle, before the clocks advance (the aircraft model).
     std::function<void()> on_cycle_end;
     // Every host call as a line of text, when set (the runner's --trace).
-    std::function<void(const std::string&)> trace;
+    void set_trace(std::function<void(const std::string&)> trace);
 
     // --- Record -------------------------------------------------------------------------
     // What the module did since the reader last let go of the record (`forget_journal`).
@@ -232,7 +232,7 @@ private:
     // Hands `line()` to the trace (when one is set): the text is made out of the cycle's path.
     template <class Line>
     [[gnu::cold, gnu::noinline]] void trace_line(const Line& line) {
-        trace(line());
+        trace_(line());
     }
     // One value drawing asks of an element: a needle's value, one axis of a moving image,
     // slider or sprite, a string's text.
@@ -270,39 +270,46 @@ private:
     std::vector<ElementValues> element_values_;  // one per element record; never grows after load
     std::vector<MODULE_VAR*> refreshed_;         // gauge g's: from refreshed_first_[g] to [g + 1]
     std::vector<size_t> refreshed_first_;
-    std::vector<DrawnValue> drawn_;  // gauge g's: from drawn_first_[g] to [g + 1]
+    std::vector<DrawnValue> drawn_;  // gauge g's: from drawn_first_[g] to its closing value
     std::vector<size_t> drawn_first_;
     std::vector<uint8_t> list_drawn_;        // gauge g's list drawn once: its values are marked drawn
     std::vector<ElementValues*> values_of_;  // gauge g's element k: values_of_[first_value_[g] + k]
     std::vector<size_t> first_value_;
     std::unordered_map<const ELEMENT_HEADER*, ElementValues*> values_by_element_;  // another list
-    // The list of a gauge as drawing keeps it.
+    // The list of a gauge as drawing keeps it. Its values end at one whose callback is
+    // null: the drawing loop then keeps nothing but its place across the callbacks.
     struct Drawing {
         const ELEMENT_HEADER* root = nullptr;
-        MODULE_VAR* const* refreshed_first = nullptr;
-        MODULE_VAR* const* refreshed_end = nullptr;
-        const DrawnValue* first = nullptr;
-        const DrawnValue* end = nullptr;
-        uint8_t* drawn_once = nullptr;
         // No variables of its own and drawn once already: drawing it is its values alone
         // (the usual case, tested once).
         bool values_only = false;
+        uint32_t refreshed_count = 0;
+        MODULE_VAR* const* refreshed = nullptr;
+        const DrawnValue* first = nullptr;
+        const DrawnValue* end = nullptr;  // the closing value
+        uint8_t* drawn_once = nullptr;
     };
     Drawing drawing_of(const GaugeEntry& g);
-    void draw(Drawing& d);
     static void draw_values(const Drawing& d);
     [[gnu::noinline]] void draw_with_bookkeeping(Drawing& d);
-    // The list of the gauge whose routines run now; else an empty list (a handed-over null
-    // list matches it harmlessly, any other does not), so the cycle's path tests no null.
+    // The list of the gauge whose routines run now; between gauges an empty list (a
+    // handed-over null list matches it harmlessly, any other does not), and outside a
+    // host's lifetime a list nothing matches: the module's call tests nothing else.
+    static const DrawnValue no_values_[1];  // the closing value alone
     static Drawing no_list_;
-    Drawing* updating_ = &no_list_;
+    static Drawing no_host_;
+    static Drawing* updating_;
     // The live gauges in the order a cycle visits them, taken again when a gauge is
-    // created or killed.
-    struct CycleGauge {
-        GAUGEHDR* header;  // null while the gauge is not live (killed during the cycle)
+    // created or killed. One cache line a gauge: its header, and its list as drawing
+    // keeps it first, where the cycle hands it to the module's calls.
+    struct alignas(64) CycleGauge {
+        Drawing drawing;
+        // The gauge's header; while the gauge is not live (killed during the cycle) a
+        // header without routines, so the cycle's passes test no null.
+        GAUGEHDR* header;
         const Placement* placement;
-        Drawing drawing;  // its bookkeeping follows its draws
     };
+    static GAUGEHDR not_live_;
     void follow_in_cycle_order(const Placement& p);
     std::vector<CycleGauge> cycle_order_;
     bool cycle_order_stale_ = true;
@@ -334,6 +341,7 @@ private:
     std::map<std::string, SoundCallCounts, std::less<>> sounds_forgotten_;
     bool recording_ = true;
     uint64_t cycle_ = 0;
+    std::function<void(const std::string&)> trace_;
 };
 
 }  // namespace zentavio::host
