@@ -827,7 +827,7 @@ void Host::execute_calculator_code(const char* code, double* result) {
 }
 
 void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text) {
-    if (!recording_) return;
+    if (!recording_ || !keeping_entries_) return;
     JournalEntry& e = next_entry();
     e.cycle = cycle_;
     e.kind = kind;
@@ -839,37 +839,26 @@ void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::strin
 // An event: the commonest entry, recorded and counted at once.
 [[gnu::always_inline]] inline void Host::record_event(uint32_t id, uint32_t value) {
     if (!recording_) return;
+    events_since_mark_.add(id, value);
+    if (!keeping_entries_) return;
     JournalEntry& e = next_entry();
     e.cycle = cycle_;
     e.kind = JournalEntry::Kind::event;
     e.id = id;
     e.value = value;
     if (!e.text.empty()) [[unlikely]] e.text.clear();
-    events_since_mark_.add(id, value);
 }
 
 void Host::mark() {
     mark_ = journal_size_;
     sound_mark_ = sound_device().log_position();
     events_since_mark_.clear();
-    sounds_forgotten_.clear();
+    sound_device().restart_counts();
 }
 
 void Host::forget_journal() {
     journal_size_ = 0;
     mark_ = 0;
-    const auto& log = sound_device().log();
-    for (size_t i = sound_mark_; i < log.size(); ++i) {
-        const SoundCall& call = log[i];
-        const bool play_or_stop = call.kind == SoundCall::Kind::play_once ||
-                                  call.kind == SoundCall::Kind::play_looping || call.kind == SoundCall::Kind::stop;
-        if (!play_or_stop) continue;
-        auto it = sounds_forgotten_.find(call.sound);
-        if (it == sounds_forgotten_.end()) it = sounds_forgotten_.emplace(call.sound, SoundCallCounts{}).first;
-        it->second.played_once += call.kind == SoundCall::Kind::play_once;
-        it->second.played_looping += call.kind == SoundCall::Kind::play_looping;
-        it->second.stopped += call.kind == SoundCall::Kind::stop;
-    }
     sound_device().forget_log();
     sound_mark_ = 0;
 }
@@ -879,13 +868,7 @@ size_t Host::events_since_mark(uint32_t id, std::optional<uint32_t> value) const
 }
 
 SoundCallCounts Host::sounds_since_mark(std::string_view sound) const {
-    SoundCallCounts n = sound_device().calls_since(sound, sound_mark_);
-    if (const auto it = sounds_forgotten_.find(sound); it != sounds_forgotten_.end()) {
-        n.played_once += it->second.played_once;
-        n.played_looping += it->second.played_looping;
-        n.stopped += it->second.stopped;
-    }
-    return n;
+    return sound_device().counted_calls(sound);
 }
 
 }  // namespace zentavio::host

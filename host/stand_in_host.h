@@ -158,7 +158,14 @@ public:
     void mark();
     void set_recording(bool on) {
         recording_ = on;
-        sound_device().set_recording(on);
+        sound_device().set_recording(on && keeping_entries_);
+    }
+    // Off: events and sounds are still counted for the questions since the mark, but the
+    // journal and the sound device's log keep no entry (for a reader that takes only
+    // counts: the runner without a timeline).
+    void set_keeping_entries(bool on) {
+        keeping_entries_ = on;
+        sound_device().set_recording(on && recording_);
     }
     // The reader has taken every entry so far: the journal and the sound device's log let
     // them go, and what happened since the mark lives on as counts. A long run that
@@ -335,11 +342,11 @@ private:
     size_t journal_size_ = 0;
     size_t mark_ = 0;
     size_t sound_mark_ = 0;
-    // The events recorded since the mark, counted as they are recorded; the sounds the
-    // record let go of since the mark, by name.
+    // The events recorded since the mark, counted as they are recorded (the sounds are
+    // counted by the sound device).
     EventCounts events_since_mark_;
-    std::map<std::string, SoundCallCounts, std::less<>> sounds_forgotten_;
     bool recording_ = true;
+    bool keeping_entries_ = true;
     uint64_t cycle_ = 0;
     std::function<void(const std::string&)> trace_;
 };
