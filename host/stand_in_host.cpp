@@ -789,9 +789,12 @@ void Host::set_named_variable_value(int32_t id, double value) {
     record(JournalEntry::Kind::named_written, 0, value, name);
 }
 
-void Host::set_named(const std::string& name, double value) {
-    const int32_t id = register_named_variable(name.c_str());
-    named_[static_cast<size_t>(id) - 1].second = value;
+// (As the module's registration of the name as a C string, without keeping its address:
+// it is the caller's.)
+void Host::set_named(std::string_view name, double value) {
+    name = name.substr(0, name.find('\0'));
+    if (trace_) trace_line([&] { return "register_named_variable \"" + std::string(name) + "\""; });
+    named_[static_cast<size_t>(named_id(name)) - 1].second = value;
 }
 
 double Host::named(const std::string& name) const {
@@ -801,9 +804,15 @@ double Host::named(const std::string& name) const {
     return 0.0;
 }
 
-void Host::answer(const std::string& expression, double value) { calculator_answers_[expression] = value; }
+void Host::answer(std::string_view expression, double value) {
+    if (const auto it = calculator_answers_.find(expression); it != calculator_answers_.end()) {
+        it->second = value;
+        return;
+    }
+    calculator_answers_.emplace(expression, value);
+}
 
-std::optional<double> Host::calculator_answer(const std::string& expression) const {
+std::optional<double> Host::calculator_answer(std::string_view expression) const {
     auto it = calculator_answers_.find(expression);
     if (it == calculator_answers_.end()) return std::nullopt;
     return it->second;

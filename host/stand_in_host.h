@@ -135,10 +135,10 @@ public:
         return other_var(id);
     }
     bool has_var(uint32_t id) const;  // set by anyone since the load
-    void set_named(const std::string& name, double value);
+    void set_named(std::string_view name, double value);
     double named(const std::string& name) const;
-    void answer(const std::string& expression, double value);
-    std::optional<double> calculator_answer(const std::string& expression) const;
+    void answer(std::string_view expression, double value);
+    std::optional<double> calculator_answer(std::string_view expression) const;
 
     // Called for every event the module sends (the aircraft model), after it is recorded.
     std::function<void(uint32_t id, uint32_t value)> on_event;
