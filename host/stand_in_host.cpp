@@ -735,9 +735,9 @@ void Host::trace_lookup(uint32_t id, double value) {
     }
     record_event(id, value);
     switch (id) {
-        case event::window_toggle: queue_window_op(WindowOp::toggle, value); break;
-        case event::window_open: queue_window_op(WindowOp::open, value); break;
-        case event::window_close: queue_window_op(WindowOp::close, value); break;
+        case event::window_toggle: queue_window_op(WindowOp::toggle, value); return;
+        case event::window_open: queue_window_op(WindowOp::open, value); return;
+        case event::window_close: queue_window_op(WindowOp::close, value); return;
         default: break;
     }
     if (on_event) on_event(id, value);
@@ -809,7 +809,10 @@ void Host::answer(std::string_view expression, double value) {
         it->second = value;
         return;
     }
-    calculator_answers_.emplace(expression, value);
+    const double* answer = &calculator_answers_.emplace(expression, value).first->second;
+    for (KnownExpression& known : expressions_at_) {
+        if (known.text == expression) known.answer = answer;
+    }
 }
 
 std::optional<double> Host::calculator_answer(std::string_view expression) const {
@@ -819,12 +822,23 @@ std::optional<double> Host::calculator_answer(std::string_view expression) const
 }
 
 void Host::execute_calculator_code(const char* code, double* result) {
+    if (trace_) trace_line([&] { return "execute_calculator_code \"" + std::string(code ? code : "") + "\""; });
+    for (const KnownExpression& known : expressions_at_) {
+        if (known.at == code && std::strcmp(code, known.text.c_str()) == 0) {
+            calculated(known.text, known.answer, result);
+            return;
+        }
+    }
     const std::string_view expression = code ? code : "";
-    if (trace_) trace_line([&] { return "execute_calculator_code \"" + std::string(expression) + "\""; });
-    auto it = calculator_answers_.find(expression);
-    const bool answered = it != calculator_answers_.end();
-    if (answered && result) *result = it->second;
-    record(JournalEntry::Kind::calculated, answered ? 1 : 0, answered ? it->second : 0.0, expression);
+    const auto it = calculator_answers_.find(expression);
+    const double* answer = it == calculator_answers_.end() ? nullptr : &it->second;
+    if (code && expressions_at_.size() < expressions_kept) expressions_at_.push_back({code, std::string(expression), answer});
+    calculated(expression, answer, result);
+}
+
+void Host::calculated(std::string_view expression, const double* answer, double* result) {
+    if (answer && result) *result = *answer;
+    record(JournalEntry::Kind::calculated, answer ? 1 : 0, answer ? *answer : 0.0, expression);
 }
 
 // --- Record ------------------------------------------------------------------------------

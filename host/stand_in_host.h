@@ -140,7 +140,9 @@ public:
     void answer(std::string_view expression, double value);
     std::optional<double> calculator_answer(std::string_view expression) const;
 
-    // Called for every event the module sends (the aircraft model), after it is recorded.
+    // Called for every event the module sends (the aircraft model), after it is recorded;
+    // not for the window requests, which are the host's own business (it opens and closes
+    // its windows) and most of the events a cycle sends.
     std::function<void(uint32_t id, uint32_t value)> on_event;
     // Called at the start of every cycle, before the first gauge (the aircraft model).
     std::function<void()> on_cycle_start;
@@ -337,6 +339,16 @@ private:
     std::vector<std::pair<const char*, int32_t>> named_at_;
     int32_t named_id(std::string_view name);
     std::map<std::string, double, std::less<>> calculator_answers_;
+    // The same holds for its calculator expressions: one met before at the same address
+    // finds its answer (none yet: null) through that address, checked by its text.
+    static constexpr size_t expressions_kept = 16;
+    struct KnownExpression {
+        const char* at;
+        std::string text;
+        const double* answer;  // in calculator_answers_, whose entries stay where they are
+    };
+    std::vector<KnownExpression> expressions_at_;
+    void calculated(std::string_view expression, const double* answer, double* result);
     // Entries past journal_size_ are spent ones kept for their text's storage.
     std::vector<JournalEntry> journal_;
     size_t journal_size_ = 0;

@@ -177,6 +177,29 @@ TEST_F(StandInHostTest, WithoutEntriesTheRecordStillCountsEventsAndSoundsSinceTh
     EXPECT_EQ(host().sounds_since_mark("SONNERIE").stopped, 6u);
 }
 
+TEST_F(StandInHostTest, CalculatorAnswersFollowTheTextAtAnAddressAskedBefore) {
+    // The host remembers where an expression was asked; a later answer, a changed one, or
+    // another text in the same buffer is still what the calculator gives.
+    char expression[32] = "(A:Some thing,bool)";
+    double result = -1.0;
+    host().execute_calculator_code(expression, &result);
+    EXPECT_EQ(result, -1.0);  // no answer yet
+    host().answer("(A:Some thing,bool)", 5.0);
+    host().execute_calculator_code(expression, &result);
+    EXPECT_EQ(result, 5.0);
+    host().answer("(A:Some thing,bool)", 7.0);
+    host().execute_calculator_code(expression, &result);
+    EXPECT_EQ(result, 7.0);
+    std::strcpy(expression, "(A:Other thing,bool)");
+    host().answer("(A:Other thing,bool)", 2.0);
+    host().execute_calculator_code(expression, &result);
+    EXPECT_EQ(result, 2.0);
+    std::strcpy(expression, "(A:Unknown,bool)");
+    result = -1.0;
+    host().execute_calculator_code(expression, &result);
+    EXPECT_EQ(result, -1.0);
+}
+
 TEST_F(StandInHostTest, EventCountsHoldManyDistinctValuesAndStartAgainAtTheMark) {
     constexpr uint32_t some_event = 0x1F000;  // events nothing answers
     constexpr uint32_t other = 0x1F001;
