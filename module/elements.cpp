@@ -23,8 +23,8 @@ ELEMENT_HEADER* follow_first_children(ELEMENT_HEADER* e, int steps) {
 void ChainIndex::index_chain_of(GAUGEHDR& gauge) {
     if (gauge_) return;
     gauge_ = &gauge;
-    ELEMENT_HEADER* e = gauge.elements_list ? *gauge.elements_list : nullptr;
-    for (; e && count_ < capacity; e = follow_first_children(e, 1)) elements_[count_++] = e;
+    ELEMENT_HEADER* e = root_element(gauge);
+    for (int k = 0; e && k < capacity; ++k, e = follow_first_children(e, 1)) elements_[k] = e;
 }
 
 namespace detail {
@@ -35,19 +35,20 @@ constinit ChainIndex serving_no_gauge;
 
 constinit ChainIndex* chain_index_in_use = &serving_no_gauge;
 
+ChainIndex* index_for(ChainIndex& index, GAUGEHDR& gauge) {
+    if (index.serves_a_gauge()) return &serving_no_gauge;  // it serves the callback's first gauge
+    index.index_chain_of(gauge);
+    return &index;
+}
+
 ELEMENT_HEADER* element_beyond_index(GAUGEHDR& gauge, int k) {
-    ChainIndex& index = *chain_index_in_use;
-    if (&index != &serving_no_gauge && !index.serves_a_gauge()) {
-        index.index_chain_of(gauge);
-        if (ELEMENT_HEADER* e = index.find(gauge, k)) return e;
-    }
     if (k < 0) return nullptr;
-    if (index.find(gauge, 0)) {  // the index holds this gauge's chain, but not element k
+    const ChainIndex& index = *chain_index_in_use;
+    if (index.serves(gauge)) {  // the index holds this gauge's chain, but not element k
         ELEMENT_HEADER* last = index.last_held();  // null: the chain ends before element k
         return last ? follow_first_children(last, k - (ChainIndex::capacity - 1)) : nullptr;
     }
-    ELEMENT_HEADER* root = gauge.elements_list ? *gauge.elements_list : nullptr;
-    return follow_first_children(root, k);
+    return follow_first_children(root_element(gauge), k);
 }
 
 void show_only_beyond_index(GAUGEHDR& gauge, int first, int last, int selected) {

@@ -65,7 +65,7 @@ template <Stateless F>
 void ZV_CALL pre_update_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t) {
     if (service != PANEL_SERVICE_PRE_UPDATE || !gauge) return;
     static constinit ChainIndex elements;
-    const ChainIndexInUse in_use(elements);
+    const ChainIndexInUse in_use(elements, *gauge);
     F{}(*gauge);
 }
 
@@ -73,7 +73,7 @@ template <Stateless F>
 void ZV_CALL service_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t extra) {
     if (!gauge) return;
     static constinit ChainIndex elements;
-    const ChainIndexInUse in_use(elements);
+    const ChainIndexInUse in_use(elements, *gauge);
     F{}(*gauge, service, extra);
 }
 
