@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -14,7 +15,17 @@
 namespace zentavio {
 
 // The function table the simulator wrote into `ImportTable` (null before it has).
+#if defined(_WIN32)
 inline HOST_FUNCTION_TABLE* host_table() { return ImportTable.host_table; }
+#else
+inline HOST_FUNCTION_TABLE* host_table() {
+    // The compiler takes the two names for two records: a write to `ImportTable` just
+    // before (a test's) is made before the read. The read is followed by a call into
+    // the host in every use, which holds the compiler back as much anyway.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    return zv_import_table.host_table;
+}
+#endif
 
 // --- Simulator variables ---------------------------------------------------------------
 
