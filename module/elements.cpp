@@ -29,10 +29,7 @@ void ChainIndex::index_chain_of(GAUGEHDR& gauge) {
 
 namespace detail {
 
-namespace {
 constinit ChainIndex serving_no_gauge;
-}  // namespace
-
 constinit ChainIndex* chain_index_in_use = &serving_no_gauge;
 
 ChainIndex* index_for(ChainIndex& index, GAUGEHDR& gauge) {

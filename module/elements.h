@@ -54,6 +54,7 @@ namespace detail {
 // serving no gauge otherwise and between callbacks, so the fast paths below need no null
 // check and no test of which gauge is served.
 ZV_INTERNAL extern ChainIndex* chain_index_in_use;
+ZV_INTERNAL extern ChainIndex serving_no_gauge;
 
 // The index in use while a callback serves `gauge` with `index`: `index` when it serves
 // `gauge` (indexing its chain if it serves none yet), the empty one otherwise.
@@ -71,17 +72,16 @@ void show_only_beyond_index(GAUGEHDR& gauge, int first, int last, int selected);
 }  // namespace detail
 
 // While one lives (a gauge callback runs for `gauge`), element() asks `index` first.
+// Afterwards no index is in use: the index only saves walking the chain, so a callback
+// that another one's work calls back into finds every element all the same.
 class ChainIndexInUse {
 public:
-    ChainIndexInUse(ChainIndex& index, GAUGEHDR& gauge) : outer_(detail::chain_index_in_use) {
+    ChainIndexInUse(ChainIndex& index, GAUGEHDR& gauge) {
         detail::chain_index_in_use = index.serves(gauge) ? &index : detail::index_for(index, gauge);
     }
-    ~ChainIndexInUse() { detail::chain_index_in_use = outer_; }
+    ~ChainIndexInUse() { detail::chain_index_in_use = &detail::serving_no_gauge; }
     ChainIndexInUse(const ChainIndexInUse&) = delete;
     ChainIndexInUse& operator=(const ChainIndexInUse&) = delete;
-
-private:
-    ChainIndex* outer_;
 };
 
 // Element 0, the gauge's root (its background): reached without an index.
