@@ -97,17 +97,14 @@ bool already_written(const WrittenText& w, const ELEMENT_STRING& s, const char* 
            w.integer == std::is_integral_v<Value> && std::memcmp(w.text, s.string, s.string_capacity) == 0;
 }
 
+// Formats the text and remembers it; apart from the fast path below so that a text that
+// is already written costs few instructions.
 template <class Value>
-double format_into(ELEMENT_HEADER& string_element, const char* format, Value value) {
-    if (string_element.element_type != ELEMENT_KIND_STRING) return static_cast<double>(value);
-    auto& s = reinterpret_cast<ELEMENT_STRING&>(string_element);
-    if (!s.string || s.string_capacity == 0) return static_cast<double>(value);
+[[gnu::noinline]] void format_and_remember(ELEMENT_STRING& s, WrittenText* slot, const char* format, Value value) {
     if (s.string_capacity > max_remembered_text) {
         std::snprintf(s.string, s.string_capacity, format, value);
-        return static_cast<double>(value);
+        return;
     }
-    WrittenText* slot = remembered(s.string);
-    if (slot && already_written(*slot, s, format, value)) return static_cast<double>(value);
     if (!slot) {
         slot = &written[next_replaced];
         next_replaced = (next_replaced + 1) % remembered_texts;
@@ -119,6 +116,15 @@ double format_into(ELEMENT_HEADER& string_element, const char* format, Value val
     slot->value_bits = bits_of(value);
     slot->integer = std::is_integral_v<Value>;
     std::memcpy(slot->text, s.string, s.string_capacity);
+}
+
+template <class Value>
+double format_into(ELEMENT_HEADER& string_element, const char* format, Value value) {
+    if (string_element.element_type != ELEMENT_KIND_STRING) return static_cast<double>(value);
+    auto& s = reinterpret_cast<ELEMENT_STRING&>(string_element);
+    if (!s.string || s.string_capacity == 0) return static_cast<double>(value);
+    WrittenText* slot = s.string_capacity > max_remembered_text ? nullptr : remembered(s.string);
+    if (!slot || !already_written(*slot, s, format, value)) format_and_remember(s, slot, format, value);
     return static_cast<double>(value);
 }
 
