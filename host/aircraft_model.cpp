@@ -67,14 +67,9 @@ AircraftModel::~AircraftModel() {
     host_.on_cycle_start = nullptr;
 }
 
-// The window requests are the host's own business (it opens and closes its windows): no
-// part of the aircraft answers them, and they are most of the events a cycle sends.
-constexpr bool is_window_request(uint32_t id) {
-    return id == event::window_toggle || id == event::window_open || id == event::window_close;
-}
-
+// (The window requests never come here: they are the host's own business.)
 void AircraftModel::on_event(uint32_t id, uint32_t value) {
-    if (!enabled_ || is_window_request(id) || controls_.refuses(host_, id)) return;
+    if (!enabled_ || controls_.refuses(host_, id)) return;
     controls_.on_event(id);
     apply_autopilot_event(autopilot_, host_, id, value);
     apply_light_and_ice_event(host_, id, value);

@@ -134,8 +134,10 @@ private:
             fail_line(c, e.what());
         }
         model_ = std::make_unique<AircraftModel>(*host_);
+        // Without a timeline nothing reads the record's entries: the checks ask for counts.
+        if (!options_.timeline) host_->set_keeping_entries(false);
         if (options_.trace && options_.timeline) {
-            host_->trace = [this](const std::string& call) { note("  host: " + call); };
+            host_->set_trace([this](const std::string& call) { note("  host: " + call); });
         }
         for (const Command& command : scenario_.commands) {
             check_gauge_names(command);

@@ -72,8 +72,24 @@ SoundCallCounts StandInSoundDevice::calls_since(std::string_view sound, size_t p
     return counts;
 }
 
-void StandInSoundDevice::record(SoundCall::Kind kind, std::string sound, int32_t value, bool succeeded) {
-    if (recording_) log_.push_back({kind, std::move(sound), value, succeeded});
+SoundCallCounts StandInSoundDevice::counted_calls(std::string_view sound) const {
+    SoundCallCounts counts;
+    for (const auto& b : buffers_) {
+        if (b->sound != sound) continue;
+        counts.played_once += b->counted.played_once;
+        counts.played_looping += b->counted.played_looping;
+        counts.stopped += b->counted.stopped;
+    }
+    return counts;
+}
+
+void StandInSoundDevice::restart_counts() {
+    for (const auto& b : buffers_) b->counted = {};
+}
+
+// (The sound's name is copied only into a kept entry: a cycle's stops copy nothing.)
+void StandInSoundDevice::record(SoundCall::Kind kind, std::string_view sound, int32_t value, bool succeeded) {
+    if (recording_) log_.push_back({kind, std::string(sound), value, succeeded});
 }
 
 StandInSoundDevice::Buffer* StandInSoundDevice::live(SoundBuffer* handle) {
@@ -127,6 +143,7 @@ void StandInSoundDevice::play(SoundBuffer* handle, bool looping) {
     Buffer* b = live(handle);
     if (!b) return;
     b->looping = looping;
+    ++(looping ? b->counted.played_looping : b->counted.played_once);
     record(looping ? SoundCall::Kind::play_looping : SoundCall::Kind::play_once, b->sound);
 }
 
@@ -134,6 +151,7 @@ void StandInSoundDevice::stop(SoundBuffer* handle) {
     Buffer* b = live(handle);
     if (!b) return;
     b->looping = false;
+    ++b->counted.stopped;
     record(SoundCall::Kind::stop, b->sound);
 }
 

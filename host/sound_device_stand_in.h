@@ -82,6 +82,10 @@ public:
     // Lets go of the log (its storage stays for the calls to come); positions taken
     // before count from the empty log.
     void forget_log() { log_.clear(); }
+    // The sound's plays and stops since the counts were last restarted (or the reset),
+    // counted on its buffers whether the log is kept or not.
+    SoundCallCounts counted_calls(std::string_view sound) const;
+    void restart_counts();
 
     // --- The device's operations, as the module calls them ------------------------------------
     SoundDevice* create_device();
@@ -106,12 +110,13 @@ private:
         bool looping = false;
         bool released = false;
         std::optional<int32_t> volume;
+        SoundCallCounts counted;  // plays and stops since the counts were restarted
     };
 
     // Released objects are kept until the next reset, so a call on one is seen, not a crash.
     Buffer* live(SoundBuffer* handle);
     const Buffer* loaded_buffer(std::string_view sound) const;
-    void record(SoundCall::Kind kind, std::string sound = {}, int32_t value = 0, bool succeeded = true);
+    void record(SoundCall::Kind kind, std::string_view sound = {}, int32_t value = 0, bool succeeded = true);
 
     std::vector<std::unique_ptr<Device>> devices_;
     std::vector<std::unique_ptr<Buffer>> buffers_;

@@ -20,6 +20,9 @@ constexpr size_t max_mouse_entries = 4096;  // a list without its terminator is 
 constexpr int max_element_depth = 256;
 
 Host* current_host = nullptr;
+// The held variables' value fields while a host lives and traces nothing: a lookup of a
+// held id is then one copy, tested once (null: every lookup takes the full path).
+const MODULE_VAR_VALUE* held_values_to_copy = nullptr;
 
 [[noreturn, gnu::cold, gnu::noinline]] void called_outside_a_host() {
     throw std::logic_error("the module called the host outside a host's lifetime");
@@ -56,12 +59,12 @@ struct FunctionTable {
     // The commonest call of all: a held id, no trace, is a copy; anything else takes the
     // full path.
     static void ZV_CALL lookup_var(MODULE_VAR* var) {
-        Host* host = current_host;
-        if (!host || !var || var->id >= Host::held_var_ids || host->trace) [[unlikely]] {
+        const MODULE_VAR_VALUE* held = held_values_to_copy;
+        if (!held || !var || var->id >= Host::held_var_ids) [[unlikely]] {
             any_lookup(var);
             return;
         }
-        var->var_value = host->delivered_[var->id];
+        var->var_value = held[var->id];
     }
     [[gnu::noinline]] static void any_lookup(MODULE_VAR* var) {
         Host& host = current();
@@ -71,15 +74,17 @@ struct FunctionTable {
         current().send_event(id, value);
         return 0;
     }
+    // The list of the gauge being updated, drawn once already and with no variables of
+    // its own: its values alone. Anything else takes the full path.
     static void ZV_CALL element_list_update(ELEMENT_HEADER* root) {
-        Host& host = current();
-        Host::Drawing* drawing = host.updating_;
-        if (root == drawing->root) [[likely]] {
-            host.draw(*drawing);
+        const Host::Drawing* drawing = Host::updating_;
+        if (root == drawing->root && drawing->values_only) [[likely]] {
+            Host::draw_values(*drawing);
             return;
         }
-        host.walk_and_update(root);
+        any_update(root);
     }
+    [[gnu::noinline]] static void any_update(ELEMENT_HEADER* root) { current().element_list_update(root); }
 };
 
 namespace {
@@ -167,12 +172,16 @@ Host::Host(Layout layout, const std::string& module_path) {
     module_ = std::make_unique<LoadedModule>(module_path);
     current_host = this;
     try {
+        held_values_to_copy = delivered_.data();
+        updating_ = &no_list_;
         table_ = make_table();
         module_->import_table().host_table = &table_;
         load_registry();
         build_windows(layout);
     } catch (...) {
         current_host = nullptr;
+        held_values_to_copy = nullptr;
+        updating_ = &no_host_;
         throw;
     }
     pending_.reserve(64);
@@ -185,6 +194,13 @@ Host::~Host() {
     } catch (...) {
     }
     current_host = nullptr;
+    held_values_to_copy = nullptr;
+    updating_ = &no_host_;
+}
+
+void Host::set_trace(std::function<void(const std::string&)> trace) {
+    trace_ = std::move(trace);
+    held_values_to_copy = trace_ ? nullptr : delivered_.data();
 }
 
 void Host::load_registry() {
@@ -218,6 +234,7 @@ void Host::build_drawing_lists() {
             refreshed_.insert(refreshed_.end(), taken.refreshed, taken.refreshed + taken.refreshed_count);
             drawn_.insert(drawn_.end(), taken.values, taken.values + taken.value_count);
         }
+        drawn_.emplace_back();  // the closing value
     }
     refreshed_first_.push_back(refreshed_.size());
     drawn_first_.push_back(drawn_.size());
@@ -226,20 +243,30 @@ void Host::build_drawing_lists() {
 
 namespace {
 uint8_t drawn_already = 1;
+// Where no list matches: outside a host's lifetime every list the module hands over
+// takes the full path (which finds no host), so its root matches no element.
+const ELEMENT_HEADER no_element{};
 }  // namespace
 
-Host::Drawing Host::no_list_{.drawn_once = &drawn_already, .values_only = true};
+const Host::DrawnValue Host::no_values_[1]{};
+Host::Drawing Host::no_list_{
+    .values_only = true, .first = no_values_, .end = no_values_, .drawn_once = &drawn_already};
+Host::Drawing Host::no_host_{
+    .root = &no_element, .first = no_values_, .end = no_values_, .drawn_once = &drawn_already};
+Host::Drawing* Host::updating_ = &Host::no_host_;
+GAUGEHDR Host::not_live_{};
 
 Host::Drawing Host::drawing_of(const GaugeEntry& g) {
     if (g.elements.empty()) return no_list_;
     const size_t i = g.index;
+    const size_t refreshed_count = refreshed_first_[i + 1] - refreshed_first_[i];
     return {.root = g.elements.front(),
-            .refreshed_first = refreshed_.data() + refreshed_first_[i],
-            .refreshed_end = refreshed_.data() + refreshed_first_[i + 1],
+            .values_only = refreshed_count == 0 && list_drawn_[i] != 0,
+            .refreshed_count = static_cast<uint32_t>(refreshed_count),
+            .refreshed = refreshed_.data() + refreshed_first_[i],
             .first = drawn_.data() + drawn_first_[i],
-            .end = drawn_.data() + drawn_first_[i + 1],
-            .drawn_once = &list_drawn_[i],
-            .values_only = refreshed_first_[i] == refreshed_first_[i + 1] && list_drawn_[i] != 0};
+            .end = drawn_.data() + drawn_first_[i + 1] - 1,
+            .drawn_once = &list_drawn_[i]};
 }
 
 void Host::build_windows(const Layout& layout) {
@@ -348,7 +375,7 @@ void Host::create(Placement& p) {
     p.live = true;
     follow_in_cycle_order(p);
     GAUGEHDR* h = p.gauge->header;
-    if (trace) trace_line([&] { return "service 2 (pre-install) " + p.gauge->name; });
+    if (trace_) trace_line([&] { return "service 2 (pre-install) " + p.gauge->name; });
     if (h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_INSTALL, reinterpret_cast<uintptr_t>(module_handle()));
     if (h->install_routine) h->install_routine(h, module_handle());
     if (h->initialize_routine) h->initialize_routine(h);
@@ -360,7 +387,7 @@ void Host::kill(Placement& p) {
     p.live = false;
     follow_in_cycle_order(p);
     GAUGEHDR* h = p.gauge->header;
-    if (trace) trace_line([&] { return "service 12 (pre-kill) " + p.gauge->name; });
+    if (trace_) trace_line([&] { return "service 12 (pre-kill) " + p.gauge->name; });
     if (h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_KILL, 0);
     if (h->kill_routine) h->kill_routine(h);
     record(JournalEntry::Kind::gauge_killed, 0, 0.0, p.gauge->name);
@@ -437,7 +464,7 @@ void Host::wait(double seconds) { cycles(static_cast<int>(std::lround(seconds * 
 void Host::follow_in_cycle_order(const Placement& p) {
     cycle_order_stale_ = true;
     for (CycleGauge& g : cycle_order_) {
-        if (g.placement == &p) g.header = p.live ? p.gauge->header : nullptr;
+        if (g.placement == &p) g.header = p.live ? p.gauge->header : &not_live_;
     }
 }
 
@@ -446,7 +473,7 @@ void Host::build_cycle_order() {
     for (const Window& w : windows_) {
         if (!w.open) continue;
         for (const Placement& p : w.placements) {
-            if (p.live) cycle_order_.push_back({p.gauge->header, &p, drawing_of(*p.gauge)});
+            if (p.live) cycle_order_.push_back({drawing_of(*p.gauge), p.gauge->header, &p});
         }
     }
     cycle_order_stale_ = false;
@@ -456,11 +483,11 @@ void Host::run_one_cycle() {
     if (on_cycle_start) on_cycle_start();
     if (cycle_order_stale_) build_cycle_order();
     for (const CycleGauge& g : cycle_order_) {
-        if (g.header && g.header->gauge_callback) g.header->gauge_callback(g.header, PANEL_SERVICE_PRE_UPDATE, 0);
+        GAUGEHDR* h = g.header;
+        if (h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_UPDATE, 0);
     }
     for (CycleGauge& g : cycle_order_) {
         GAUGEHDR* h = g.header;
-        if (!h) continue;
         updating_ = &g.drawing;
         if (h->update_routine) h->update_routine(h);
         if (h->draw_routine) h->draw_routine(h);
@@ -502,7 +529,7 @@ bool Host::click(const std::string& name, int x, int y, uint32_t flags) {
         const PIXBOX& b = m.relative_box;
         const bool inside = x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height;
         if (!inside || (m.mouse_flags & flags) == 0 || !m.mouse_function.function) continue;
-        if (trace)
+        if (trace_)
             trace_line([&] {
                 return "mouse " + name + " (" + std::to_string(x) + ", " + std::to_string(y) + ") " +
                        hex(flags);
@@ -601,27 +628,24 @@ Host::TakenDown Host::take_down(ELEMENT_HEADER& e, ElementValues* values) {
     return out;
 }
 
-[[gnu::always_inline]] inline void Host::draw(Drawing& d) {
-    if (!d.values_only) [[unlikely]] {
-        draw_with_bookkeeping(d);
-        return;
-    }
-    draw_values(d);
-}
-
 [[gnu::always_inline]] inline void Host::draw_values(const Drawing& d) {
-    for (const DrawnValue* v = d.first; v != d.end; ++v) *v->value = v->callback(v->element);
+    const DrawnValue* v = d.first;
+    for (ELEMENT_CALLBACK callback = v->callback; callback; callback = v->callback) {
+        const double value = callback(v->element);
+        *v->value = value;
+        ++v;
+    }
 }
 
 // The list's own variables first; the first draw marks its values drawn.
 void Host::draw_with_bookkeeping(Drawing& d) {
-    for (MODULE_VAR* const* v = d.refreshed_first; v != d.refreshed_end; ++v) deliver(**v);
+    for (uint32_t i = 0; i < d.refreshed_count; ++i) deliver(*d.refreshed[i]);
     draw_values(d);
     if (!*d.drawn_once) {
         for (const DrawnValue* v = d.first; v != d.end; ++v) *v->drawn = true;
         *d.drawn_once = 1;
     }
-    d.values_only = d.refreshed_first == d.refreshed_end;
+    d.values_only = d.refreshed_count == 0;
 }
 
 void Host::element_list_update(ELEMENT_HEADER* root) {
@@ -629,7 +653,11 @@ void Host::element_list_update(ELEMENT_HEADER* root) {
     // down at load. Any other list is walked depth-first, the depth bound guarding a
     // looping list.
     if (root == updating_->root) {
-        draw(*updating_);
+        if (updating_->values_only) {
+            draw_values(*updating_);
+        } else {
+            draw_with_bookkeeping(*updating_);
+        }
         return;
     }
     walk_and_update(root);
@@ -688,7 +716,7 @@ double Host::other_var(uint32_t id) const {
     } else {
         v.var_value = delivered_value(id, other_var(id));
     }
-    if (trace) [[unlikely]] {
+    if (trace_) [[unlikely]] {
         trace_lookup(id, var(id));
     }
 }
@@ -696,20 +724,20 @@ double Host::other_var(uint32_t id) const {
 void Host::lookup_var(MODULE_VAR& v) { deliver(v); }
 
 void Host::trace_lookup(uint32_t id, double value) {
-    trace("lookup_var " + std::to_string(id) + " -> " + std::to_string(value));
+    trace_("lookup_var " + std::to_string(id) + " -> " + std::to_string(value));
 }
 
 [[gnu::always_inline]] inline void Host::queue_window_op(WindowOp op, uint32_t id) { pending_.push_back({op, id}); }
 
 [[gnu::always_inline]] inline void Host::send_event(uint32_t id, uint32_t value) {
-    if (trace) [[unlikely]] {
+    if (trace_) [[unlikely]] {
         trace_line([&] { return "trigger_key_event " + hex(id) + " " + std::to_string(value); });
     }
     record_event(id, value);
     switch (id) {
-        case event::window_toggle: queue_window_op(WindowOp::toggle, value); break;
-        case event::window_open: queue_window_op(WindowOp::open, value); break;
-        case event::window_close: queue_window_op(WindowOp::close, value); break;
+        case event::window_toggle: queue_window_op(WindowOp::toggle, value); return;
+        case event::window_open: queue_window_op(WindowOp::open, value); return;
+        case event::window_close: queue_window_op(WindowOp::close, value); return;
         default: break;
     }
     if (on_event) on_event(id, value);
@@ -718,13 +746,13 @@ void Host::trace_lookup(uint32_t id, double value) {
 void Host::trigger_key_event(uint32_t id, uint32_t value) { send_event(id, value); }
 
 void Host::panel_window_toggle(uint32_t id) {
-    if (trace) trace_line([&] { return "panel_window_toggle " + std::to_string(id); });
+    if (trace_) trace_line([&] { return "panel_window_toggle " + std::to_string(id); });
     record(JournalEntry::Kind::window_toggle, id, 0.0);
     queue_window_op(WindowOp::toggle, id);
 }
 
 int32_t Host::register_named_variable(const char* name) {
-    if (trace) trace_line([&] { return "register_named_variable \"" + std::string(name ? name : "") + "\""; });
+    if (trace_) trace_line([&] { return "register_named_variable \"" + std::string(name ? name : "") + "\""; });
     if (!name) return named_id("");
     for (const auto& [at, id] : named_at_) {
         if (at == name && std::strcmp(name, named_[static_cast<size_t>(id) - 1].first.c_str()) == 0) return id;
@@ -745,14 +773,14 @@ int32_t Host::named_id(std::string_view name) {
 
 double Host::get_named_variable_value(int32_t id) {
     const double v = id >= 1 && static_cast<size_t>(id) <= named_.size() ? named_[static_cast<size_t>(id) - 1].second : 0.0;
-    if (trace)
+    if (trace_)
         trace_line(
             [&] { return "get_named_variable_value " + std::to_string(id) + " -> " + std::to_string(v); });
     return v;
 }
 
 void Host::set_named_variable_value(int32_t id, double value) {
-    if (trace)
+    if (trace_)
         trace_line(
             [&] { return "set_named_variable_value " + std::to_string(id) + " " + std::to_string(value); });
     if (id < 1 || static_cast<size_t>(id) > named_.size()) return;
@@ -761,9 +789,12 @@ void Host::set_named_variable_value(int32_t id, double value) {
     record(JournalEntry::Kind::named_written, 0, value, name);
 }
 
-void Host::set_named(const std::string& name, double value) {
-    const int32_t id = register_named_variable(name.c_str());
-    named_[static_cast<size_t>(id) - 1].second = value;
+// (As the module's registration of the name as a C string, without keeping its address:
+// it is the caller's.)
+void Host::set_named(std::string_view name, double value) {
+    name = name.substr(0, name.find('\0'));
+    if (trace_) trace_line([&] { return "register_named_variable \"" + std::string(name) + "\""; });
+    named_[static_cast<size_t>(named_id(name)) - 1].second = value;
 }
 
 double Host::named(const std::string& name) const {
@@ -773,21 +804,41 @@ double Host::named(const std::string& name) const {
     return 0.0;
 }
 
-void Host::answer(const std::string& expression, double value) { calculator_answers_[expression] = value; }
+void Host::answer(std::string_view expression, double value) {
+    if (const auto it = calculator_answers_.find(expression); it != calculator_answers_.end()) {
+        it->second = value;
+        return;
+    }
+    const double* answer = &calculator_answers_.emplace(expression, value).first->second;
+    for (KnownExpression& known : expressions_at_) {
+        if (known.text == expression) known.answer = answer;
+    }
+}
 
-std::optional<double> Host::calculator_answer(const std::string& expression) const {
+std::optional<double> Host::calculator_answer(std::string_view expression) const {
     auto it = calculator_answers_.find(expression);
     if (it == calculator_answers_.end()) return std::nullopt;
     return it->second;
 }
 
 void Host::execute_calculator_code(const char* code, double* result) {
+    if (trace_) trace_line([&] { return "execute_calculator_code \"" + std::string(code ? code : "") + "\""; });
+    for (const KnownExpression& known : expressions_at_) {
+        if (known.at == code && std::strcmp(code, known.text.c_str()) == 0) {
+            calculated(known.text, known.answer, result);
+            return;
+        }
+    }
     const std::string_view expression = code ? code : "";
-    if (trace) trace_line([&] { return "execute_calculator_code \"" + std::string(expression) + "\""; });
-    auto it = calculator_answers_.find(expression);
-    const bool answered = it != calculator_answers_.end();
-    if (answered && result) *result = it->second;
-    record(JournalEntry::Kind::calculated, answered ? 1 : 0, answered ? it->second : 0.0, expression);
+    const auto it = calculator_answers_.find(expression);
+    const double* answer = it == calculator_answers_.end() ? nullptr : &it->second;
+    if (code && expressions_at_.size() < expressions_kept) expressions_at_.push_back({code, std::string(expression), answer});
+    calculated(expression, answer, result);
+}
+
+void Host::calculated(std::string_view expression, const double* answer, double* result) {
+    if (answer && result) *result = *answer;
+    record(JournalEntry::Kind::calculated, answer ? 1 : 0, answer ? *answer : 0.0, expression);
 }
 
 // --- Record ------------------------------------------------------------------------------
@@ -799,7 +850,7 @@ void Host::execute_calculator_code(const char* code, double* result) {
 }
 
 void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text) {
-    if (!recording_) return;
+    if (!recording_ || !keeping_entries_) return;
     JournalEntry& e = next_entry();
     e.cycle = cycle_;
     e.kind = kind;
@@ -811,37 +862,26 @@ void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::strin
 // An event: the commonest entry, recorded and counted at once.
 [[gnu::always_inline]] inline void Host::record_event(uint32_t id, uint32_t value) {
     if (!recording_) return;
+    events_since_mark_.add(id, value);
+    if (!keeping_entries_) return;
     JournalEntry& e = next_entry();
     e.cycle = cycle_;
     e.kind = JournalEntry::Kind::event;
     e.id = id;
     e.value = value;
     if (!e.text.empty()) [[unlikely]] e.text.clear();
-    events_since_mark_.add(id, value);
 }
 
 void Host::mark() {
     mark_ = journal_size_;
     sound_mark_ = sound_device().log_position();
     events_since_mark_.clear();
-    sounds_forgotten_.clear();
+    sound_device().restart_counts();
 }
 
 void Host::forget_journal() {
     journal_size_ = 0;
     mark_ = 0;
-    const auto& log = sound_device().log();
-    for (size_t i = sound_mark_; i < log.size(); ++i) {
-        const SoundCall& call = log[i];
-        const bool play_or_stop = call.kind == SoundCall::Kind::play_once ||
-                                  call.kind == SoundCall::Kind::play_looping || call.kind == SoundCall::Kind::stop;
-        if (!play_or_stop) continue;
-        auto it = sounds_forgotten_.find(call.sound);
-        if (it == sounds_forgotten_.end()) it = sounds_forgotten_.emplace(call.sound, SoundCallCounts{}).first;
-        it->second.played_once += call.kind == SoundCall::Kind::play_once;
-        it->second.played_looping += call.kind == SoundCall::Kind::play_looping;
-        it->second.stopped += call.kind == SoundCall::Kind::stop;
-    }
     sound_device().forget_log();
     sound_mark_ = 0;
 }
@@ -851,13 +891,7 @@ size_t Host::events_since_mark(uint32_t id, std::optional<uint32_t> value) const
 }
 
 SoundCallCounts Host::sounds_since_mark(std::string_view sound) const {
-    SoundCallCounts n = sound_device().calls_since(sound, sound_mark_);
-    if (const auto it = sounds_forgotten_.find(sound); it != sounds_forgotten_.end()) {
-        n.played_once += it->second.played_once;
-        n.played_looping += it->second.played_looping;
-        n.stopped += it->second.stopped;
-    }
-    return n;
+    return sound_device().counted_calls(sound);
 }
 
 }  // namespace zentavio::host

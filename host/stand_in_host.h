@@ -135,19 +135,21 @@ public:
         return other_var(id);
     }
     bool has_var(uint32_t id) const;  // set by anyone since the load
-    void set_named(const std::string& name, double value);
+    void set_named(std::string_view name, double value);
     double named(const std::string& name) const;
-    void answer(const std::string& expression, double value);
-    std::optional<double> calculator_answer(const std::string& expression) const;
+    void answer(std::string_view expression, double value);
+    std::optional<double> calculator_answer(std::string_view expression) const;
 
-    // Called for every event the module sends (the aircraft model), after it is recorded.
+    // Called for every event the module sends (the aircraft model), after it is recorded;
+    // not for the window requests, which are the host's own business (it opens and closes
+    // its windows) and most of the events a cycle sends.
     std::function<void(uint32_t id, uint32_t value)> on_event;
     // Called at the start of every cycle, before the first gauge (the aircraft model).
     std::function<void()> on_cycle_start;
     // Called at the end of every cycle, before the clocks advance (the aircraft model).
     std::function<void()> on_cycle_end;
     // Every host call as a line of text, when set (the runner's --trace).
-    std::function<void(const std::string&)> trace;
+    void set_trace(std::function<void(const std::string&)> trace);
 
     // --- Record -------------------------------------------------------------------------
     // What the module did since the reader last let go of the record (`forget_journal`).
@@ -158,7 +160,14 @@ public:
     void mark();
     void set_recording(bool on) {
         recording_ = on;
-        sound_device().set_recording(on);
+        sound_device().set_recording(on && keeping_entries_);
+    }
+    // Off: events and sounds are still counted for the questions since the mark, but the
+    // journal and the sound device's log keep no entry (for a reader that takes only
+    // counts: the runner without a timeline).
+    void set_keeping_entries(bool on) {
+        keeping_entries_ = on;
+        sound_device().set_recording(on && recording_);
     }
     // The reader has taken every entry so far: the journal and the sound device's log let
     // them go, and what happened since the mark lives on as counts. A long run that
@@ -232,7 +241,7 @@ private:
     // Hands `line()` to the trace (when one is set): the text is made out of the cycle's path.
     template <class Line>
     [[gnu::cold, gnu::noinline]] void trace_line(const Line& line) {
-        trace(line());
+        trace_(line());
     }
     // One value drawing asks of an element: a needle's value, one axis of a moving image,
     // slider or sprite, a string's text.
@@ -270,39 +279,46 @@ private:
     std::vector<ElementValues> element_values_;  // one per element record; never grows after load
     std::vector<MODULE_VAR*> refreshed_;         // gauge g's: from refreshed_first_[g] to [g + 1]
     std::vector<size_t> refreshed_first_;
-    std::vector<DrawnValue> drawn_;  // gauge g's: from drawn_first_[g] to [g + 1]
+    std::vector<DrawnValue> drawn_;  // gauge g's: from drawn_first_[g] to its closing value
     std::vector<size_t> drawn_first_;
     std::vector<uint8_t> list_drawn_;        // gauge g's list drawn once: its values are marked drawn
     std::vector<ElementValues*> values_of_;  // gauge g's element k: values_of_[first_value_[g] + k]
     std::vector<size_t> first_value_;
     std::unordered_map<const ELEMENT_HEADER*, ElementValues*> values_by_element_;  // another list
-    // The list of a gauge as drawing keeps it.
+    // The list of a gauge as drawing keeps it. Its values end at one whose callback is
+    // null: the drawing loop then keeps nothing but its place across the callbacks.
     struct Drawing {
         const ELEMENT_HEADER* root = nullptr;
-        MODULE_VAR* const* refreshed_first = nullptr;
-        MODULE_VAR* const* refreshed_end = nullptr;
-        const DrawnValue* first = nullptr;
-        const DrawnValue* end = nullptr;
-        uint8_t* drawn_once = nullptr;
         // No variables of its own and drawn once already: drawing it is its values alone
         // (the usual case, tested once).
         bool values_only = false;
+        uint32_t refreshed_count = 0;
+        MODULE_VAR* const* refreshed = nullptr;
+        const DrawnValue* first = nullptr;
+        const DrawnValue* end = nullptr;  // the closing value
+        uint8_t* drawn_once = nullptr;
     };
     Drawing drawing_of(const GaugeEntry& g);
-    void draw(Drawing& d);
     static void draw_values(const Drawing& d);
     [[gnu::noinline]] void draw_with_bookkeeping(Drawing& d);
-    // The list of the gauge whose routines run now; else an empty list (a handed-over null
-    // list matches it harmlessly, any other does not), so the cycle's path tests no null.
+    // The list of the gauge whose routines run now; between gauges an empty list (a
+    // handed-over null list matches it harmlessly, any other does not), and outside a
+    // host's lifetime a list nothing matches: the module's call tests nothing else.
+    static const DrawnValue no_values_[1];  // the closing value alone
     static Drawing no_list_;
-    Drawing* updating_ = &no_list_;
+    static Drawing no_host_;
+    static Drawing* updating_;
     // The live gauges in the order a cycle visits them, taken again when a gauge is
-    // created or killed.
-    struct CycleGauge {
-        GAUGEHDR* header;  // null while the gauge is not live (killed during the cycle)
+    // created or killed. One cache line a gauge: its header, and its list as drawing
+    // keeps it first, where the cycle hands it to the module's calls.
+    struct alignas(64) CycleGauge {
+        Drawing drawing;
+        // The gauge's header; while the gauge is not live (killed during the cycle) a
+        // header without routines, so the cycle's passes test no null.
+        GAUGEHDR* header;
         const Placement* placement;
-        Drawing drawing;  // its bookkeeping follows its draws
     };
+    static GAUGEHDR not_live_;
     void follow_in_cycle_order(const Placement& p);
     std::vector<CycleGauge> cycle_order_;
     bool cycle_order_stale_ = true;
@@ -323,17 +339,28 @@ private:
     std::vector<std::pair<const char*, int32_t>> named_at_;
     int32_t named_id(std::string_view name);
     std::map<std::string, double, std::less<>> calculator_answers_;
+    // The same holds for its calculator expressions: one met before at the same address
+    // finds its answer (none yet: null) through that address, checked by its text.
+    static constexpr size_t expressions_kept = 16;
+    struct KnownExpression {
+        const char* at;
+        std::string text;
+        const double* answer;  // in calculator_answers_, whose entries stay where they are
+    };
+    std::vector<KnownExpression> expressions_at_;
+    void calculated(std::string_view expression, const double* answer, double* result);
     // Entries past journal_size_ are spent ones kept for their text's storage.
     std::vector<JournalEntry> journal_;
     size_t journal_size_ = 0;
     size_t mark_ = 0;
     size_t sound_mark_ = 0;
-    // The events recorded since the mark, counted as they are recorded; the sounds the
-    // record let go of since the mark, by name.
+    // The events recorded since the mark, counted as they are recorded (the sounds are
+    // counted by the sound device).
     EventCounts events_since_mark_;
-    std::map<std::string, SoundCallCounts, std::less<>> sounds_forgotten_;
     bool recording_ = true;
+    bool keeping_entries_ = true;
     uint64_t cycle_ = 0;
+    std::function<void(const std::string&)> trace_;
 };
 
 }  // namespace zentavio::host

@@ -156,6 +156,50 @@ TEST_F(StandInHostTest, ForgottenJournalKeepsWhatHappenedSinceTheMarkAsCounts) {
     EXPECT_EQ(host().sounds_since_mark("SONNERIE").stopped, 1u);
 }
 
+TEST_F(StandInHostTest, WithoutEntriesTheRecordStillCountsEventsAndSoundsSinceTheMark) {
+    // The runner without a timeline keeps no entry: the counts answer as with them.
+    constexpr uint32_t switch_364_on = 0x102C1;
+    load();
+    host().set_keeping_entries(false);
+    host().forget_journal();  // the load's entries
+    host().cycles(3);
+    host().mark();
+    host().cycles(5);
+    EXPECT_TRUE(host().journal().empty());
+    EXPECT_TRUE(host().sound_device().log().empty());
+    EXPECT_EQ(host().events_since_mark(switch_364_on), 5u);
+    EXPECT_EQ(host().sounds_since_mark("SONNERIE").stopped, 5u);
+    host().set_keeping_entries(true);
+    host().cycles(1);
+    EXPECT_FALSE(host().journal().empty());
+    EXPECT_FALSE(host().sound_device().log().empty());
+    EXPECT_EQ(host().events_since_mark(switch_364_on), 6u);
+    EXPECT_EQ(host().sounds_since_mark("SONNERIE").stopped, 6u);
+}
+
+TEST_F(StandInHostTest, CalculatorAnswersFollowTheTextAtAnAddressAskedBefore) {
+    // The host remembers where an expression was asked; a later answer, a changed one, or
+    // another text in the same buffer is still what the calculator gives.
+    char expression[32] = "(A:Some thing,bool)";
+    double result = -1.0;
+    host().execute_calculator_code(expression, &result);
+    EXPECT_EQ(result, -1.0);  // no answer yet
+    host().answer("(A:Some thing,bool)", 5.0);
+    host().execute_calculator_code(expression, &result);
+    EXPECT_EQ(result, 5.0);
+    host().answer("(A:Some thing,bool)", 7.0);
+    host().execute_calculator_code(expression, &result);
+    EXPECT_EQ(result, 7.0);
+    std::strcpy(expression, "(A:Other thing,bool)");
+    host().answer("(A:Other thing,bool)", 2.0);
+    host().execute_calculator_code(expression, &result);
+    EXPECT_EQ(result, 2.0);
+    std::strcpy(expression, "(A:Unknown,bool)");
+    result = -1.0;
+    host().execute_calculator_code(expression, &result);
+    EXPECT_EQ(result, -1.0);
+}
+
 TEST_F(StandInHostTest, EventCountsHoldManyDistinctValuesAndStartAgainAtTheMark) {
     constexpr uint32_t some_event = 0x1F000;  // events nothing answers
     constexpr uint32_t other = 0x1F001;

@@ -7,7 +7,7 @@ fall out. The module's share is the code of zentavio.so plus the C library calls
 makes (its text formatting); everything else is the host's: the stand-in simulator, the
 runner and, with the model on, the stand-in aircraft.
 
-    python3 tools/cycle_cost.py [--mode check|run] [--model on|off] [--top N]
+    python3 tools/cycle_cost.py [--mode check|run] [--model on|off] [--top N] [--host-only]
 
 Needs valgrind; run from the source tree after `cmake --build --preset default`.
 """
@@ -82,6 +82,7 @@ def main():
     parser.add_argument('--mode', choices=['check', 'run'], default='check')
     parser.add_argument('--model', choices=['on', 'off'], default='off')
     parser.add_argument('--top', type=int, default=25)
+    parser.add_argument('--host-only', action='store_true', help="list only the host's functions")
     parser.add_argument('--sim', default='build/default/zentavio-sim')
     args = parser.parse_args()
     few, many = 20, 2000
@@ -94,7 +95,8 @@ def main():
     print(f'per cycle ({args.mode}, model {args.model}): {(t2 - t1) / n:,.0f} instructions, '
           f'module {(m2 - m1) / n:,.0f}, host {((t2 - m2) - (t1 - m1)) / n:,.0f}')
     print(f'{"per cycle":>10} {"calls":>7}  function')
-    rows = sorted(((own2[k] - own1.get(k, 0)) / n, k) for k in own2)
+    rows = sorted(((own2[k] - own1.get(k, 0)) / n, k) for k in own2
+                  if not (args.host_only and MODULE in k[0]))
     for cost, (obj, fn) in sorted(rows, reverse=True)[:args.top]:
         print(f'{cost:>10,.0f} {(calls2.get(fn, 0) - calls1.get(fn, 0)) / n:>7,.1f}  {obj}: {fn[:110]}')
 
