@@ -23,31 +23,29 @@ ELEMENT_HEADER* follow_first_children(ELEMENT_HEADER* e, int steps) {
 void ChainIndex::index_chain_of(GAUGEHDR& gauge) {
     if (gauge_) return;
     gauge_ = &gauge;
-    ELEMENT_HEADER* e = gauge.elements_list ? *gauge.elements_list : nullptr;
-    for (; e && count_ < capacity; e = follow_first_children(e, 1)) elements_[count_++] = e;
+    ELEMENT_HEADER* e = root_element(gauge);
+    for (int k = 0; e && k < capacity; ++k, e = follow_first_children(e, 1)) elements_[k] = e;
 }
 
 namespace detail {
 
-namespace {
 constinit ChainIndex serving_no_gauge;
-}  // namespace
-
 constinit ChainIndex* chain_index_in_use = &serving_no_gauge;
 
+ChainIndex* index_for(ChainIndex& index, GAUGEHDR& gauge) {
+    if (index.serves_a_gauge()) return &serving_no_gauge;  // it serves the callback's first gauge
+    index.index_chain_of(gauge);
+    return &index;
+}
+
 ELEMENT_HEADER* element_beyond_index(GAUGEHDR& gauge, int k) {
-    ChainIndex& index = *chain_index_in_use;
-    if (&index != &serving_no_gauge && !index.serves_a_gauge()) {
-        index.index_chain_of(gauge);
-        if (ELEMENT_HEADER* e = index.find(gauge, k)) return e;
-    }
     if (k < 0) return nullptr;
-    if (index.find(gauge, 0)) {  // the index holds this gauge's chain, but not element k
+    const ChainIndex& index = *chain_index_in_use;
+    if (index.serves(gauge)) {  // the index holds this gauge's chain, but not element k
         ELEMENT_HEADER* last = index.last_held();  // null: the chain ends before element k
         return last ? follow_first_children(last, k - (ChainIndex::capacity - 1)) : nullptr;
     }
-    ELEMENT_HEADER* root = gauge.elements_list ? *gauge.elements_list : nullptr;
-    return follow_first_children(root, k);
+    return follow_first_children(root_element(gauge), k);
 }
 
 void show_only_beyond_index(GAUGEHDR& gauge, int first, int last, int selected) {
@@ -99,17 +97,14 @@ bool already_written(const WrittenText& w, const ELEMENT_STRING& s, const char* 
            w.integer == std::is_integral_v<Value> && std::memcmp(w.text, s.string, s.string_capacity) == 0;
 }
 
+// Formats the text and remembers it; apart from the fast path below so that a text that
+// is already written costs few instructions.
 template <class Value>
-double format_into(ELEMENT_HEADER& string_element, const char* format, Value value) {
-    if (string_element.element_type != ELEMENT_KIND_STRING) return static_cast<double>(value);
-    auto& s = reinterpret_cast<ELEMENT_STRING&>(string_element);
-    if (!s.string || s.string_capacity == 0) return static_cast<double>(value);
+[[gnu::noinline]] void format_and_remember(ELEMENT_STRING& s, WrittenText* slot, const char* format, Value value) {
     if (s.string_capacity > max_remembered_text) {
         std::snprintf(s.string, s.string_capacity, format, value);
-        return static_cast<double>(value);
+        return;
     }
-    WrittenText* slot = remembered(s.string);
-    if (slot && already_written(*slot, s, format, value)) return static_cast<double>(value);
     if (!slot) {
         slot = &written[next_replaced];
         next_replaced = (next_replaced + 1) % remembered_texts;
@@ -121,6 +116,15 @@ double format_into(ELEMENT_HEADER& string_element, const char* format, Value val
     slot->value_bits = bits_of(value);
     slot->integer = std::is_integral_v<Value>;
     std::memcpy(slot->text, s.string, s.string_capacity);
+}
+
+template <class Value>
+double format_into(ELEMENT_HEADER& string_element, const char* format, Value value) {
+    if (string_element.element_type != ELEMENT_KIND_STRING) return static_cast<double>(value);
+    auto& s = reinterpret_cast<ELEMENT_STRING&>(string_element);
+    if (!s.string || s.string_capacity == 0) return static_cast<double>(value);
+    WrittenText* slot = s.string_capacity > max_remembered_text ? nullptr : remembered(s.string);
+    if (!slot || !already_written(*slot, s, format, value)) format_and_remember(s, slot, format, value);
     return static_cast<double>(value);
 }
 

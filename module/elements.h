@@ -11,55 +11,57 @@ namespace zentavio {
 
 // The elements of one gauge's chain by index. Every gauge callback keeps one for as long
 // as the module is loaded: the chains are linked when the module loads and never change
-// afterwards, so the first time the callback asks for an element, the index walks the
-// whole chain of the gauge it serves, once. The index belongs to that first gauge; another
-// gauge the same callback serves is walked as usual.
+// afterwards, so the first time the callback runs, the index walks the whole chain of the
+// gauge it serves, once. The index belongs to that first gauge; another gauge the same
+// callback serves is walked as usual.
 class ChainIndex {
 public:
     static constexpr int capacity = 40;  // the longest chain has 35 elements with its root
 
     constexpr ChainIndex() = default;
 
-    // Element k of `gauge` when this index serves `gauge` and holds k; null otherwise.
-    ELEMENT_HEADER* find(const GAUGEHDR& gauge, int k) const {
-        return &gauge == gauge_ && holds(k) ? elements_[k] : nullptr;
+    // Element k of the gauge this index serves when the index holds it; null otherwise
+    // (past the chain's end, past the capacity, or no gauge served). Which gauge the
+    // index serves is checked once, when its callback starts (see ChainIndexInUse), so
+    // this is a bounds test that folds away for a constant k, and one read.
+    ELEMENT_HEADER* find(int k) const {
+        return static_cast<uint32_t>(k) < static_cast<uint32_t>(capacity) ? elements_[k] : nullptr;
     }
 
-    // Elements first..last of `gauge` in a row when this index holds them all; null otherwise.
-    ELEMENT_HEADER* const* find_run(const GAUGEHDR& gauge, int first, int last) const {
-        const bool held = &gauge == gauge_ && first >= 0 && first <= last && holds(last);
+    // Elements first..last in a row when this index holds them all; null otherwise.
+    ELEMENT_HEADER* const* find_run(int first, int last) const {
+        const bool held = first >= 0 && first <= last && find(last);  // a chain has no gaps
         return held ? &elements_[first] : nullptr;
     }
 
+    bool serves(const GAUGEHDR& gauge) const { return gauge_ == &gauge; }
     bool serves_a_gauge() const { return gauge_ != nullptr; }
 
     // Makes this index serve `gauge` (once, and only while it serves none): elements
-    // 0.. of its chain, up to the capacity.
+    // 0.. of its chain, up to the capacity; the slots past the chain's end stay null.
     void index_chain_of(GAUGEHDR& gauge);
 
     // Elements past the capacity are reached from the last one held.
-    ELEMENT_HEADER* last_held() const { return count_ == capacity ? elements_[capacity - 1] : nullptr; }
+    ELEMENT_HEADER* last_held() const { return elements_[capacity - 1]; }
 
 private:
-    // (The capacity test folds away where k is a constant, and tells the compiler the
-    // array is never read past its end.)
-    bool holds(int k) const {
-        const auto i = static_cast<uint32_t>(k);
-        return i < capacity && i < count_;
-    }
-
     const GAUGEHDR* gauge_ = nullptr;
-    uint32_t count_ = 0;  // elements_[0..count_) are elements 0.. of gauge_'s chain
     ELEMENT_HEADER* elements_[capacity] = {};
 };
 
 namespace detail {
-// The running gauge callback's index; an index serving no gauge between callbacks, so
-// the fast paths below need no null check.
+// The running gauge callback's index when it serves the callback's gauge; an index
+// serving no gauge otherwise and between callbacks, so the fast paths below need no null
+// check and no test of which gauge is served.
 ZV_INTERNAL extern ChainIndex* chain_index_in_use;
+ZV_INTERNAL extern ChainIndex serving_no_gauge;
 
-// Element k when the running callback's index does not hold it: no index in use, another
-// gauge's chain, k beyond the capacity, a chain shorter than k, or no chain at all.
+// The index in use while a callback serves `gauge` with `index`: `index` when it serves
+// `gauge` (indexing its chain if it serves none yet), the empty one otherwise.
+ChainIndex* index_for(ChainIndex& index, GAUGEHDR& gauge);
+
+// Element k when the index in use does not hold it: no index in use, another gauge's
+// chain, k beyond the capacity, a chain shorter than k, or no chain at all.
 ELEMENT_HEADER* element_beyond_index(GAUGEHDR& gauge, int k);
 
 inline void set_hidden_bit(ELEMENT_HEADER& e, bool shown) {
@@ -69,24 +71,28 @@ inline void set_hidden_bit(ELEMENT_HEADER& e, bool shown) {
 void show_only_beyond_index(GAUGEHDR& gauge, int first, int last, int selected);
 }  // namespace detail
 
-// While one lives (a gauge callback runs), element() asks `index` first.
+// While one lives (a gauge callback runs for `gauge`), element() asks `index` first.
+// Afterwards no index is in use: the index only saves walking the chain, so a callback
+// that another one's work calls back into finds every element all the same.
 class ChainIndexInUse {
 public:
-    explicit ChainIndexInUse(ChainIndex& index) : outer_(detail::chain_index_in_use) {
-        detail::chain_index_in_use = &index;
+    ChainIndexInUse(ChainIndex& index, GAUGEHDR& gauge) {
+        detail::chain_index_in_use = index.serves(gauge) ? &index : detail::index_for(index, gauge);
     }
-    ~ChainIndexInUse() { detail::chain_index_in_use = outer_; }
+    ~ChainIndexInUse() { detail::chain_index_in_use = &detail::serving_no_gauge; }
     ChainIndexInUse(const ChainIndexInUse&) = delete;
     ChainIndexInUse& operator=(const ChainIndexInUse&) = delete;
-
-private:
-    ChainIndex* outer_;
 };
+
+// Element 0, the gauge's root (its background): reached without an index.
+inline ELEMENT_HEADER* root_element(GAUGEHDR& gauge) {
+    return gauge.elements_list ? *gauge.elements_list : nullptr;
+}
 
 // Element k: the element reached from the root by following the first child k times
 // (the root is element 0). Null when the chain is shorter.
 inline ELEMENT_HEADER* element(GAUGEHDR& gauge, int k) {
-    if (ELEMENT_HEADER* e = detail::chain_index_in_use->find(gauge, k)) return e;
+    if (ELEMENT_HEADER* e = detail::chain_index_in_use->find(k)) return e;
     return detail::element_beyond_index(gauge, k);
 }
 
@@ -97,12 +103,17 @@ inline void set_shown(GAUGEHDR& gauge, int k, bool shown) {
     if (ELEMENT_HEADER* e = element(gauge, k)) detail::set_hidden_bit(*e, shown);
 }
 inline void show(GAUGEHDR& gauge, int k) { set_shown(gauge, k, true); }
+
+// Element 0 alone, for a callback serving many gauges alike, whose index serves one.
+inline void set_root_shown(GAUGEHDR& gauge, bool shown) {
+    if (ELEMENT_HEADER* e = root_element(gauge)) detail::set_hidden_bit(*e, shown);
+}
 inline void hide(GAUGEHDR& gauge, int k) { set_shown(gauge, k, false); }
 
 // Shows element `first + selected` and hides the others of first..last (a knob or
 // selector drawn as one image per position). A selection outside the range hides all.
 inline void show_only(GAUGEHDR& gauge, int first, int last, int selected) {
-    ELEMENT_HEADER* const* run = detail::chain_index_in_use->find_run(gauge, first, last);
+    ELEMENT_HEADER* const* run = detail::chain_index_in_use->find_run(first, last);
     if (!run) return detail::show_only_beyond_index(gauge, first, last, selected);
     for (int i = 0; i <= last - first; ++i) detail::set_hidden_bit(*run[i], i == selected);
 }

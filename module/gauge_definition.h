@@ -63,9 +63,10 @@ int32_t ZV_CALL mouse_adapter(PIXPOINT* point, uint32_t flags) {
 
 template <Stateless F>
 void ZV_CALL pre_update_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t) {
-    if (service != PANEL_SERVICE_PRE_UPDATE || !gauge) return;
+    if (service != PANEL_SERVICE_PRE_UPDATE) return;
+    if (!gauge) return;
     static constinit ChainIndex elements;
-    const ChainIndexInUse in_use(elements);
+    const ChainIndexInUse in_use(elements, *gauge);
     F{}(*gauge);
 }
 
@@ -73,7 +74,7 @@ template <Stateless F>
 void ZV_CALL service_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t extra) {
     if (!gauge) return;
     static constinit ChainIndex elements;
-    const ChainIndexInUse in_use(elements);
+    const ChainIndexInUse in_use(elements, *gauge);
     F{}(*gauge, service, extra);
 }
 

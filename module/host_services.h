@@ -4,6 +4,8 @@
 // `ImportTable`; before it has done so, the operations do nothing and reads give 0.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -13,11 +15,22 @@
 namespace zentavio {
 
 // The function table the simulator wrote into `ImportTable` (null before it has).
+#if defined(_WIN32)
 inline HOST_FUNCTION_TABLE* host_table() { return ImportTable.host_table; }
+#else
+inline HOST_FUNCTION_TABLE* host_table() {
+    // The compiler takes the two names for two records: a write to `ImportTable` just
+    // before (a test's) is made before the read. The read is followed by a call into
+    // the host in every use, which holds the compiler back as much anyway.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    return zv_import_table.host_table;
+}
+#endif
 
 // --- Simulator variables ---------------------------------------------------------------
 
-// Ids that deliver a 32-bit integer in the first half of the value field.
+// Ids that deliver a 32-bit integer in the first half of the value field (none above 906,
+// where the table of flags below ends).
 constexpr bool is_integer_valued(uint32_t id) {
     switch (id) {
         case 43: case 46: case 55: case 274: case 276: case 279: case 282: case 288: case 307: case 906:
@@ -26,6 +39,13 @@ constexpr bool is_integer_valued(uint32_t id) {
             return false;
     }
 }
+
+// The same as a table of one flag per id: a read of a variable tests one byte.
+inline constexpr auto integer_valued_ids = [] {
+    std::array<bool, 907> flags{};  // up to the highest integer-valued id
+    for (uint32_t id = 0; id < flags.size(); ++id) flags[id] = is_integer_valued(id);
+    return flags;
+}();
 
 // A record the module keeps for one simulator variable; only the id is set at load.
 // Two records of the same id are independent: each holds its own last lookup.
@@ -50,7 +70,7 @@ inline int32_t integer_value_of(const MODULE_VAR& var) {
     return n;
 }
 inline double value_of(const MODULE_VAR& var) {
-    if (is_integer_valued(var.id)) return integer_value_of(var);
+    if (var.id < integer_valued_ids.size() && integer_valued_ids[var.id]) return integer_value_of(var);
     double d = 0.0;
     std::memcpy(&d, var.var_value.bytes, sizeof d);
     return d;

@@ -33,6 +33,10 @@ GAUGESLINKAGE Linkage = {
 
 GAUGESIMPORT ImportTable = {0x0000000F, nullptr, 0, 0};
 
+#if !defined(_WIN32)
+extern GAUGESIMPORT zv_import_table __attribute__((alias("ImportTable")));
+#endif
+
 }  // extern "C"
 
 #if defined(_WIN32)

@@ -57,7 +57,8 @@ void gear_and_doors_step() {
 
 namespace {
 
-void show_when_buttons_visible(GAUGEHDR& button) { set_shown(button, 0, state.panel_buttons_visible == 1); }
+// The buttons share one callback: each button's image is its root.
+void show_when_buttons_visible(GAUGEHDR& button) { set_root_shown(button, state.panel_buttons_visible == 1); }
 
 // The start button also carries the sound bank: filled when the gauge is installed (the
 // extra value is the module's instance handle), emptied when it is killed.

@@ -1,7 +1,5 @@
 #include "radios/digit_drum.h"
 
-#include <algorithm>
-
 namespace zentavio {
 
 namespace {
@@ -10,12 +8,7 @@ constexpr double quarter_cell = 0.25;
 constexpr double spare_zero_offset = 0.1;  // jump in just above the last digit, below the spare 0
 }  // namespace
 
-void aim(DigitDrum& drum, int digit) {
-    const int last = drum.cells > 0 ? drum.cells - 1 : 0;
-    drum.target = static_cast<uint8_t>(std::clamp(digit, 0, last));
-}
-
-double roll(DigitDrum& drum) {
+double roll_toward_target(DigitDrum& drum) {
     const double target = drum.target;
     const double cells = drum.cells;
     const bool rolls_to_zero = drum.target == 0;

@@ -6,6 +6,7 @@
 // drawn it rolls a quarter cell toward it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zentavio {
@@ -18,9 +19,19 @@ struct DigitDrum {
 
 // Sets the digit to show. A digit the strip does not carry (a corrupt code from the
 // simulator) is held to the nearest one it does.
-void aim(DigitDrum& drum, int digit);
+inline void aim(DigitDrum& drum, int digit) {
+    const int last = drum.cells > 0 ? drum.cells - 1 : 0;
+    drum.target = static_cast<uint8_t>(std::clamp(digit, 0, last));
+}
 
-// One step of the roll, as drawing calls it: returns the position to show.
-double roll(DigitDrum& drum);
+// A step of the roll of a drum not at its digit.
+double roll_toward_target(DigitDrum& drum);
+
+// One step of the roll, as drawing calls it: returns the position to show. A drum that
+// shows its digit stays there; most drums do on most cycles, so that answer is inline.
+inline double roll(DigitDrum& drum) {
+    if (drum.position == drum.target) return drum.position;
+    return roll_toward_target(drum);
+}
 
 }  // namespace zentavio
