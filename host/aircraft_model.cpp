@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "host/aircraft_model_lights.h"
 #include "host/aircraft_model_clock.h"
@@ -35,6 +36,9 @@ constexpr ToggleOnEvent toggle_on_event[] = {
     {event::light_622_switch_over, var::light_622},
 };
 
+constexpr uint32_t gear_and_cabin_light_events[] = {event::gear_up, event::gear_down, event::cabin_light_switch_over};
+constexpr auto switch_and_gear_events = events_of(set_on_event, toggle_on_event, gear_and_cabin_light_events);
+
 constexpr uint32_t gear_handle = 331;
 constexpr uint32_t gear_legs[] = {332, 333, 334};
 
@@ -51,6 +55,17 @@ double move_toward(double value, double target, double max_step) {
 }  // namespace
 
 AircraftModel::AircraftModel(Host& host) : host_(host) {
+    route(ControlsModel::answered_events(), Part::controls);
+    route(events_answered_by_autopilot(), Part::autopilot);
+    route(events_answered_by_lights_and_ice(), Part::lights_and_ice);
+    route(events_answered_by_radios(), Part::radios);
+    route(events_answered_by_clock(), Part::clock);
+    route(EngineModel::answered_events(), Part::engines);
+    route(switch_and_gear_events, Part::switches_and_gear);
+    route(EngineInstrumentsModel::answered_events(), Part::engine_instruments);
+    route(HydraulicsModel::answered_events(), Part::hydraulics);
+    route(events_answered_by_air_data(), Part::air_data);
+    route(ExitsModel::answered_events(), Part::exits);
     host_.on_event = [this](uint32_t id, uint32_t value) { on_event(id, value); };
     host_.on_cycle_end = [this] { step(1.0 / cycles_per_second); };
     host_.on_cycle_start = [this] {
@@ -67,22 +82,42 @@ AircraftModel::~AircraftModel() {
     host_.on_cycle_start = nullptr;
 }
 
+void AircraftModel::route(std::span<const uint32_t> events, Part part) {
+    for (uint32_t id : events) {
+        const uint32_t k = id - first_routed_event;
+        if (k >= routed_events) throw std::logic_error("an aircraft event beyond the routing table");
+        parts_of_event_[k] |= static_cast<Parts>(1u << static_cast<unsigned>(part));
+    }
+}
+
 // (The window requests never come here: they are the host's own business.)
 void AircraftModel::on_event(uint32_t id, uint32_t value) {
-    if (!enabled_ || controls_.refuses(host_, id)) return;
-    controls_.on_event(id);
-    apply_autopilot_event(autopilot_, host_, id, value);
-    apply_light_and_ice_event(host_, id, value);
-    apply_radio_event(host_, id, value);
-    apply_clock_event(host_, id);
-    engines_.on_event(host_, id);
+    const Parts parts = parts_answering(id);
+    if (!enabled_ || parts == 0) return;
+    if (answers(parts, Part::controls)) {
+        if (controls_.refuses(host_, id)) return;
+        controls_.on_event(id);
+    }
+    if (answers(parts, Part::autopilot)) apply_autopilot_event(autopilot_, host_, id, value);
+    if (answers(parts, Part::lights_and_ice)) apply_light_and_ice_event(host_, id, value);
+    if (answers(parts, Part::radios)) apply_radio_event(host_, id, value);
+    if (answers(parts, Part::clock)) apply_clock_event(host_, id);
+    if (answers(parts, Part::engines)) engines_.on_event(host_, id);
+    if (answers(parts, Part::switches_and_gear)) on_switch_or_gear_event(id);
+    if (answers(parts, Part::engine_instruments)) engine_instruments_.on_event(host_, id, value);
+    if (answers(parts, Part::hydraulics)) hydraulics_.on_event(host_, id, value);
+    if (answers(parts, Part::air_data)) apply_air_data_event(host_, id, value);
+    if (answers(parts, Part::exits)) exits_.on_event(host_, id);
+}
+
+void AircraftModel::on_switch_or_gear_event(uint32_t id) {
     apply_set_on_event(host_, set_on_event, id);
     for (const ToggleOnEvent& e : toggle_on_event) {
         if (e.event == id) host_.set_var(e.var, host_.var(e.var) == 0.0 ? 1.0 : 0.0);
     }
     switch (id) {
-        case 0x1021F: gear_target_ = 0.0; break;      // gear up
-        case 0x10220: gear_target_ = 16383.0; break;  // gear down
+        case event::gear_up: gear_target_ = 0.0; break;
+        case event::gear_down: gear_target_ = 16383.0; break;
         case event::cabin_light_switch_over: {
             const double lit = host_.calculator_answer(cabin_light).value_or(0.0);
             host_.answer(cabin_light, lit == 0.0 ? 1.0 : 0.0);
@@ -90,11 +125,7 @@ void AircraftModel::on_event(uint32_t id, uint32_t value) {
         }
         default: break;
     }
-    if (id == 0x1021F || id == 0x10220) gear_moving_ = true;
-    engine_instruments_.on_event(host_, id, value);
-    hydraulics_.on_event(host_, id, value);
-    apply_air_data_event(host_, id, value);
-    exits_.on_event(host_, id);
+    if (id == event::gear_up || id == event::gear_down) gear_moving_ = true;
 }
 
 void AircraftModel::step(double seconds) {

@@ -3,8 +3,10 @@
 // switch variables, starters spool their engines, gear and flaps move over seconds.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "host/aircraft_model_air_data.h"
 #include "host/aircraft_model_autopilot.h"
@@ -34,7 +36,34 @@ public:
     bool engine_lit(size_t engine) const { return engines_.lit(engine); }
 
 private:
+    // The parts of the aircraft in the order they see an event. An event goes only to the
+    // parts that answer it, found in a table taken once from the parts' lists of events:
+    // most events a cycle sends answer one part, and walking every part's tables for each
+    // cost more than the rest of the aircraft's cycle.
+    enum class Part : uint8_t {
+        controls,
+        autopilot,
+        lights_and_ice,
+        radios,
+        clock,
+        engines,
+        switches_and_gear,
+        engine_instruments,
+        hydraulics,
+        air_data,
+        exits,
+    };
+    using Parts = uint16_t;  // a bit for each part
+    static constexpr uint32_t first_routed_event = 0x10000;
+    static constexpr size_t routed_events = 2048;  // from first_routed_event: every event a part answers
+    void route(std::span<const uint32_t> events, Part part);
+    Parts parts_answering(uint32_t id) const {
+        const uint32_t k = id - first_routed_event;  // (below the first, it wraps far beyond the table)
+        return k < routed_events ? parts_of_event_[k] : 0;
+    }
+    static bool answers(Parts parts, Part part) { return (parts >> static_cast<unsigned>(part)) & 1u; }
     void on_event(uint32_t id, uint32_t value);
+    void on_switch_or_gear_event(uint32_t id);
     void step(double seconds);
     void step_movements(double seconds);
     void step_altitude(double seconds);
@@ -51,6 +80,7 @@ private:
     HydraulicsModel hydraulics_;
     ControlsModel controls_;
     ExitsModel exits_;
+    std::array<Parts, routed_events> parts_of_event_{};
 };
 
 }  // namespace zentavio::host

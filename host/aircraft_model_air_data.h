@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace zentavio::host {
 
@@ -10,6 +11,7 @@ class Host;
 
 // The barometric-setting event puts the setting at once in millibars and in inches.
 void apply_air_data_event(Host& host, uint32_t id, uint32_t value);
+std::span<const uint32_t> events_answered_by_air_data();
 
 // Answers the total-weight expression with a plausible weight, unless the scenario has
 // given its own answer.

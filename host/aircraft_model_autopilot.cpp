@@ -35,6 +35,16 @@ constexpr AxisOnEvent axes[] = {
     {event::rudder_set, var::rudder_position},
 };
 
+// The events answered case by case.
+constexpr uint32_t mode_and_reference_events[] = {
+    event::nav1_hold_on,          event::nav1_hold_off,
+    event::localizer_hold_on,     event::localizer_hold_off,
+    event::heading_reference,     event::vertical_speed_reference,
+    event::altitude_reference,    event::elevator_step_down,
+    event::elevator_step_up,      event::nav1_course,
+};
+constexpr auto autopilot_events = events_of(mode_switches, axes, mode_and_reference_events);
+
 constexpr double elevator_step = 256.0;  // down positive
 constexpr double elevator_travel = 16383.0;
 
@@ -145,6 +155,8 @@ void apply_autopilot_event(SimulatedAutopilot& ap, Host& host, uint32_t id, uint
         default: break;
     }
 }
+
+std::span<const uint32_t> events_answered_by_autopilot() { return autopilot_events; }
 
 void fly_by_autopilot(const SimulatedAutopilot& ap, Host& host, double seconds) {
     if (host.var(var::autopilot_master) != 1.0 || host.var(var::on_ground) == 1.0) return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace zentavio::host {
 
@@ -20,7 +21,10 @@ struct SimulatedAutopilot {
 };
 
 // Applies the event's effect at once, so that the module sees it on its next read.
+// Answers the events of `events_answered_by_autopilot` and no other.
 void apply_autopilot_event(SimulatedAutopilot& autopilot, Host& host, uint32_t id, uint32_t value);
+
+std::span<const uint32_t> events_answered_by_autopilot();
 
 // One step of flying by the simulator's autopilot.
 void fly_by_autopilot(const SimulatedAutopilot& autopilot, Host& host, double seconds);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/aircraft_model_tables.h"
 #include "host/stand_in_host.h"
 #include "module/host_services.h"
 
@@ -20,6 +21,8 @@ constexpr ClockStep clock_steps[] = {
     {event::clock_minute_forward, 60.0},
 };
 
+constexpr auto clock_events = events_of(clock_steps);
+
 double within_the_day(double seconds) {
     const double t = std::fmod(seconds, seconds_per_day);
     return t < 0.0 ? t + seconds_per_day : t;
@@ -37,6 +40,8 @@ void apply_clock_event(Host& host, uint32_t id) {
         if (step.event == id) host.set_var(var::time_of_day_s, time_of_day_moved(host.var(var::time_of_day_s), step.seconds));
     }
 }
+
+std::span<const uint32_t> events_answered_by_clock() { return clock_events; }
 
 void show_time_of_day(Host& host) {
     const double t = host.var(var::time_of_day_s);

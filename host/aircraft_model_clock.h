@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace zentavio::host {
 
@@ -17,6 +18,7 @@ double time_of_day_moved(double time_of_day_s, double seconds);
 
 // Applies one clock-setting event; any other event changes nothing.
 void apply_clock_event(Host& host, uint32_t id);
+std::span<const uint32_t> events_answered_by_clock();
 
 // Hours (0..23) and whole minutes (0..59) of the time of day, as the simulator's clock
 // variables deliver them.

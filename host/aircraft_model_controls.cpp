@@ -14,6 +14,8 @@ constexpr double decay_per_cycle = 0.05;
 constexpr double recovery_per_cycle = 0.1;
 constexpr double pumps_turn_from_pct = 20.0;
 
+constexpr uint32_t controls_events[] = {event::gear_up, event::sim_hydraulic_failure_toggle};
+
 }  // namespace
 
 void ControlsModel::start_cycle(Host& host) {
@@ -29,6 +31,8 @@ bool ControlsModel::refuses(const Host& host, uint32_t id) const {
 void ControlsModel::on_event(uint32_t id) {
     if (id == event::sim_hydraulic_failure_toggle) hydraulic_failure = !hydraulic_failure;
 }
+
+std::span<const uint32_t> ControlsModel::answered_events() { return controls_events; }
 
 void ControlsModel::step(Host& host) const {
     const double pressure = host.var(var::sim_hydraulic_pressure);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace zentavio::host {
 
@@ -19,6 +20,8 @@ struct ControlsModel {
     // Whether the simulator ignores the event: gear up on the ground.
     bool refuses(const Host& host, uint32_t id) const;
     void on_event(uint32_t id);
+    // The events it refuses or answers.
+    static std::span<const uint32_t> answered_events();
     // The simulator's pressure decays while failed and recovers with an engine running.
     void step(Host& host) const;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/aircraft_model_tables.h"
 #include "host/stand_in_host.h"
 #include "module/host_services.h"
 #include "module/numeric.h"
@@ -53,6 +54,13 @@ constexpr double oil_pressure_base = 2400.0;
 constexpr double oil_pressure_per_percent = 40.0;
 constexpr double rpm_per_percent = 90.0;
 constexpr double cycles_per_hour = 3600.0 * 18.0;
+
+// The engine 1 and 2 throttle increase, decrease and to-idle events.
+constexpr uint32_t engine_1_throttle_moves[] = {0x101AC, 0x101AE, 0x101AF};
+constexpr uint32_t engine_2_throttle_moves[] = {0x101B1, 0x101B3, 0x101B4};
+constexpr uint32_t throttle_and_failure_events[] = {
+    event::engine_1_failure_toggle, event::engine_2_failure_toggle, event::engine_1_throttle_set};
+constexpr auto instrument_events = events_of(throttle_and_failure_events, engine_1_throttle_moves, engine_2_throttle_moves);
 
 constexpr double rankine(double celsius) { return celsius * 1.8 + 491.67; }
 
@@ -130,6 +138,8 @@ void EngineInstrumentsModel::on_event(Host& host, uint32_t id, uint32_t value) {
         default: break;
     }
 }
+
+std::span<const uint32_t> EngineInstrumentsModel::answered_events() { return instrument_events; }
 
 void EngineInstrumentsModel::step(Host& host, const std::array<bool, 2>& lit, double seconds) {
     if (!parked_) {

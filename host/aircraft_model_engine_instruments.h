@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace zentavio::host {
 
@@ -15,6 +16,8 @@ class Host;
 class EngineInstrumentsModel {
 public:
     void on_event(Host& host, uint32_t id, uint32_t value);
+    // The events on_event answers.
+    static std::span<const uint32_t> answered_events();
     // One cycle; `lit` says which engines the engine model has running.
     void step(Host& host, const std::array<bool, 2>& lit, double seconds);
 

@@ -80,6 +80,10 @@ constexpr ToggleOnEvent toggle_on_event[] = {
     {event::fuel_valve_2_toggle, var::sim_fuel_valve_2},
 };
 
+constexpr uint32_t starter_events[] = {engine_vars[0].starter_event, engine_vars[1].starter_event};
+static_assert(std::size(starter_events) == std::size(engine_vars));
+constexpr auto engine_events = events_of(set_on_event, step_on_event, toggle_on_event, starter_events);
+
 // A parked aircraft: engine 1 on the left, engine 2 on the right auxiliary tank, valves
 // open, mains at 80 % of 1500 gal, auxiliaries full with 300 gal.
 struct ParkedValue {
@@ -164,6 +168,8 @@ void EngineModel::on_event(Host& host, uint32_t id) {
         if (engine_vars[i].starter_event == id) engines_[i].starter_engaged = true;
     }
 }
+
+std::span<const uint32_t> EngineModel::answered_events() { return engine_events; }
 
 void EngineModel::end_cycle(Host& host) {
     for (size_t i = 0; i < engines_.size(); ++i) step_engine(host, i);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace zentavio::host {
 
@@ -21,6 +22,8 @@ public:
     // variable nobody has set, and an engine found turning with fuel is taken as lit.
     void start_cycle(Host& host);
     void on_event(Host& host, uint32_t id);
+    // The events on_event answers.
+    static std::span<const uint32_t> answered_events();
     void end_cycle(Host& host);
 
     bool lit(size_t engine) const { return engine < engines_.size() && engines_[engine].lit; }

@@ -5,6 +5,12 @@
 
 namespace zentavio::host {
 
+namespace {
+constexpr uint32_t exit_events[] = {event::exit_select, event::exit_select_first};
+}  // namespace
+
+std::span<const uint32_t> ExitsModel::answered_events() { return exit_events; }
+
 void ExitsModel::on_event(Host& host, uint32_t id) {
     if (id == event::exit_select) {
         selecting_ = true;

@@ -17,6 +17,13 @@ constexpr double spoiler_travel_s = 2.0;
 constexpr uint32_t flaps[] = {var::flap_angle_deg, 908};  // left and right
 constexpr uint32_t spoilers[] = {var::spoiler_position, 327};
 
+constexpr uint32_t hydraulics_events[] = {
+    event::flaps_up,        event::flaps_down,       event::flaps_notch_down,
+    event::flaps_notch_up,  event::spoilers_extend,  event::spoilers_retract,
+    event::spoilers_set,    event::ailerons_centre,  event::rudder_centre,
+    event::wheel_brake_failure_switch_over,          event::parking_brake_toggle,
+};
+
 double readable(double handle) { return std::isnan(handle) ? 0.0 : handle; }
 
 double move_toward(double value, double target, double max_step) {
@@ -99,13 +106,15 @@ void HydraulicsModel::on_event(Host& host, uint32_t id, uint32_t value) {
         case event::wheel_brake_failure_switch_over:
             wheel_brakes_failed = !wheel_brakes_failed;
             break;
-        case 0x100D8:  // parking brake
+        case event::parking_brake_toggle:
             host.set_var(var::parking_brake, host.var(var::parking_brake) == 0.0 ? full_travel : 0.0);
             break;
         default:
             break;
     }
 }
+
+std::span<const uint32_t> HydraulicsModel::answered_events() { return hydraulics_events; }
 
 void HydraulicsModel::step(Host& host, double seconds) {
     if (flaps_moving && !flaps_held) {

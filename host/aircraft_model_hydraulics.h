@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace zentavio::host {
 
@@ -36,6 +37,8 @@ struct HydraulicsModel {
     bool flaps_held = false;           // the simulator's hydraulic failure holds the flaps
 
     void on_event(Host& host, uint32_t id, uint32_t value);
+    // The events on_event answers.
+    static std::span<const uint32_t> answered_events();
     void step(Host& host, double seconds);
 };
 

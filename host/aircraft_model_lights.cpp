@@ -1,5 +1,6 @@
 #include "host/aircraft_model_lights.h"
 
+#include "host/aircraft_model_tables.h"
 #include "host/stand_in_host.h"
 #include "module/host_services.h"
 
@@ -36,6 +37,8 @@ constexpr LightOrIceEvent light_and_ice_events[] = {
     {event::landing_lights_off, var::landing_lights, Effect::set_off},
 };
 
+constexpr auto light_and_ice_event_ids = events_of(light_and_ice_events);
+
 double effect_on(double now, Effect effect, uint32_t value) {
     switch (effect) {
         case Effect::set_on: return 1.0;
@@ -53,5 +56,7 @@ void apply_light_and_ice_event(Host& host, uint32_t id, uint32_t value) {
         if (e.event == id) host.set_var(e.var, effect_on(host.var(e.var), e.effect, value));
     }
 }
+
+std::span<const uint32_t> events_answered_by_lights_and_ice() { return light_and_ice_event_ids; }
 
 }  // namespace zentavio::host

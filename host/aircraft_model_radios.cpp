@@ -208,4 +208,6 @@ void apply_radio_event(Host& host, uint32_t id, uint32_t value) {
     turn_knobs_of(host, code_knobs, id);
 }
 
+std::span<const uint32_t> events_answered_by_radios() { return radio_events; }
+
 }  // namespace zentavio::host

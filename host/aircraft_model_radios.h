@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace zentavio::host {
 
@@ -12,5 +13,7 @@ class Host;
 
 // Applies one event to the simulator's radio variables; any other event changes nothing.
 void apply_radio_event(Host& host, uint32_t id, uint32_t value);
+// Every event apply_radio_event answers.
+std::span<const uint32_t> events_answered_by_radios();
 
 }  // namespace zentavio::host

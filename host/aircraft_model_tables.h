@@ -2,6 +2,8 @@
 // value. Each system's part of the model lists its own rows.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -19,6 +21,26 @@ inline void apply_set_on_event(Host& host, std::span<const SetOnEvent> table, ui
     for (const SetOnEvent& e : table) {
         if (e.event == id) host.set_var(e.var, e.value);
     }
+}
+
+// The events a part of the model answers, gathered at compile time from its tables (rows
+// with an `event`) and its lists of ids, so that the aircraft hands each event only to the
+// parts that answer it.
+template <class Row>
+constexpr uint32_t event_of(const Row& row) {
+    return row.event;
+}
+constexpr uint32_t event_of(uint32_t id) { return id; }
+
+template <class... Rows, size_t... N>
+constexpr auto events_of(const Rows (&... tables)[N]) {
+    std::array<uint32_t, (N + ...)> ids{};
+    size_t n = 0;
+    const auto add = [&](const auto& table) {
+        for (const auto& row : table) ids[n++] = event_of(row);
+    };
+    (add(tables), ...);
+    return ids;
 }
 
 }  // namespace zentavio::host
