@@ -142,7 +142,7 @@ void collect_depth_first(ELEMENT_HEADER* e, std::vector<ELEMENT_HEADER*>& out, i
 
 // The position of the id, searched from `from` round to just before it; ids.size() when
 // it is not there.
-size_t index_of(const std::vector<uint32_t>& ids, uint32_t id, size_t from) {
+[[gnu::noinline]] size_t index_of(const std::vector<uint32_t>& ids, uint32_t id, size_t from) {
     const size_t n = ids.size();
     for (size_t k = from; k < n; ++k) {
         if (ids[k] == id) return k;
@@ -295,6 +295,7 @@ void Host::build_windows(const Layout& layout) {
             window_ids_.push_back(w.id);
             windows_.push_back(std::move(w));
         }
+        note_whether_window_ids_are_unique();
         for (Window& w : windows_) {
             if (w.id == main_panel_id) set_window_open(w, true);
         }
@@ -310,7 +311,15 @@ void Host::build_windows(const Layout& layout) {
     }
     window_ids_.push_back(all.id);
     windows_.push_back(std::move(all));
+    note_whether_window_ids_are_unique();
     set_window_open(windows_.back(), true);
+}
+
+// (A window added later has an id no other has.)
+void Host::note_whether_window_ids_are_unique() {
+    std::vector<uint32_t> ids = window_ids_;
+    std::sort(ids.begin(), ids.end());
+    window_ids_unique_ = std::adjacent_find(ids.begin(), ids.end()) == ids.end();
 }
 
 const GaugeEntry* Host::find_gauge(const std::string& name) const {
@@ -727,7 +736,21 @@ void Host::trace_lookup(uint32_t id, double value) {
     trace_("lookup_var " + std::to_string(id) + " -> " + std::to_string(value));
 }
 
-[[gnu::always_inline]] inline void Host::queue_window_op(WindowOp op, uint32_t id) { pending_.push_back({op, id}); }
+// (Not for a window the host does not know yet: applying the request adds it.)
+[[gnu::always_inline]] inline bool Host::changes_nothing(WindowOp op, uint32_t id) {
+    if (!window_ids_unique_) return false;
+    size_t k = request_search_from_;
+    if (k >= window_ids_.size() || window_ids_[k] != id) k = index_of(window_ids_, id, k);
+    if (k == window_ids_.size()) return false;
+    request_search_from_ = k + 1;
+    const Window& w = windows_[k];
+    return w.open == (op == WindowOp::open || w.always_open);  // as set_window_open decides
+}
+
+[[gnu::always_inline]] inline void Host::queue_window_op(WindowOp op, uint32_t id) {
+    if (op != WindowOp::toggle && pending_.empty() && changes_nothing(op, id)) return;
+    pending_.push_back({op, id});
+}
 
 [[gnu::always_inline]] inline void Host::send_event(uint32_t id, uint32_t value) {
     if (trace_) [[unlikely]] {

@@ -237,6 +237,7 @@ private:
     void record_event(uint32_t id, uint32_t value);
     void send_event(uint32_t id, uint32_t value);
     void queue_window_op(WindowOp op, uint32_t id);
+    bool changes_nothing(WindowOp op, uint32_t id);
     [[gnu::cold]] void trace_lookup(uint32_t id, double value);
     // Hands `line()` to the trace (when one is set): the text is made out of the cycle's path.
     template <class Line>
@@ -323,6 +324,15 @@ private:
     std::vector<CycleGauge> cycle_order_;
     bool cycle_order_stale_ = true;
     std::vector<PendingWindowOp> pending_;
+    // A request to open an open window (or close a closed one) asked with nothing queued
+    // before it finds its window as it will be when the requests are applied: it is
+    // dropped at once (the loading panel asks for its 14 windows every cycle). Only while
+    // every window has its own id: with two of one id, which one a request reaches
+    // depends on the requests before it. Requests are searched for from the window after
+    // the one the last request found, as they come in the same order every cycle.
+    bool window_ids_unique_ = false;
+    void note_whether_window_ids_are_unique();
+    size_t request_search_from_ = 0;
     // Simulator variables: the ids the simulator has, by index, each with the value field
     // a lookup hands over kept ready (an integer-valued id's integer in its first four
     // bytes), so that the module's many lookups a cycle are a copy; any other id by look-up.
