@@ -20,8 +20,8 @@ constexpr size_t max_mouse_entries = 4096;  // a list without its terminator is 
 constexpr int max_element_depth = 256;
 
 Host* current_host = nullptr;
-// The held variables' value fields while a host lives and traces nothing: a lookup of a
-// held id is then one copy, tested once (null: every lookup takes the full path).
+// The held variables' value fields of the host that lives: a lookup of a held id is one
+// copy from them.
 const MODULE_VAR_VALUE* held_values_to_copy = nullptr;
 
 [[noreturn, gnu::cold, gnu::noinline]] void called_outside_a_host() {
@@ -56,17 +56,17 @@ std::string hex(uint32_t n) {
 
 // The entries a cycle calls hundreds of times reach the host's work directly.
 struct FunctionTable {
-    // The commonest call of all: a held id, no trace, is a copy; anything else takes the
-    // full path.
+    // The commonest call of all: a held id is a copy; anything else takes the full path.
+    // (The table holds this entry while a host lives and traces nothing, the full path
+    // otherwise.)
     static void ZV_CALL lookup_var(MODULE_VAR* var) {
-        const MODULE_VAR_VALUE* held = held_values_to_copy;
-        if (!held || !var || var->id >= Host::held_var_ids) [[unlikely]] {
+        if (!var || var->id >= Host::held_var_ids) [[unlikely]] {
             any_lookup(var);
             return;
         }
-        var->var_value = held[var->id];
+        var->var_value = held_values_to_copy[var->id];
     }
-    [[gnu::noinline]] static void any_lookup(MODULE_VAR* var) {
+    [[gnu::noinline]] static void ZV_CALL any_lookup(MODULE_VAR* var) {
         Host& host = current();
         if (var) host.deliver(*var);
     }
@@ -78,7 +78,7 @@ struct FunctionTable {
     // its own: its values alone. Anything else takes the full path.
     static void ZV_CALL element_list_update(ELEMENT_HEADER* root) {
         const Host::Drawing* drawing = Host::updating_;
-        if (root == drawing->root && drawing->values_only) [[likely]] {
+        if (root == drawing->values_only_root) [[likely]] {
             Host::draw_values(*drawing);
             return;
         }
@@ -179,6 +179,7 @@ Host::Host(Layout layout, const std::string& module_path) {
         load_registry();
         build_windows(layout);
     } catch (...) {
+        table_.lookup_var = &FunctionTable::any_lookup;
         current_host = nullptr;
         held_values_to_copy = nullptr;
         updating_ = &no_host_;
@@ -193,6 +194,7 @@ Host::~Host() {
         unload();
     } catch (...) {
     }
+    table_.lookup_var = &FunctionTable::any_lookup;  // the module's calls from here on find no host
     current_host = nullptr;
     held_values_to_copy = nullptr;
     updating_ = &no_host_;
@@ -200,7 +202,8 @@ Host::~Host() {
 
 void Host::set_trace(std::function<void(const std::string&)> trace) {
     trace_ = std::move(trace);
-    held_values_to_copy = trace_ ? nullptr : delivered_.data();
+    // Every lookup is traced: the table's entry is then the full path.
+    table_.lookup_var = trace_ ? &FunctionTable::any_lookup : &FunctionTable::lookup_var;
 }
 
 void Host::load_registry() {
@@ -243,16 +246,22 @@ void Host::build_drawing_lists() {
 
 namespace {
 uint8_t drawn_already = 1;
-// Where no list matches: outside a host's lifetime every list the module hands over
-// takes the full path (which finds no host), so its root matches no element.
-const ELEMENT_HEADER no_element{};
 }  // namespace
 
 const Host::DrawnValue Host::no_values_[1]{};
-Host::Drawing Host::no_list_{
-    .values_only = true, .first = no_values_, .end = no_values_, .drawn_once = &drawn_already};
-Host::Drawing Host::no_host_{
-    .root = &no_element, .first = no_values_, .end = no_values_, .drawn_once = &drawn_already};
+const ELEMENT_HEADER Host::no_root_{};
+Host::Drawing Host::no_list_{.root = nullptr,
+                             .values_only_root = nullptr,
+                             .first = no_values_,
+                             .end = no_values_,
+                             .drawn_once = &drawn_already};
+// Where no list matches: outside a host's lifetime every list the module hands over
+// takes the full path (which finds no host), so its root is one no list has.
+Host::Drawing Host::no_host_{.root = &no_root_,
+                             .values_only_root = &no_root_,
+                             .first = no_values_,
+                             .end = no_values_,
+                             .drawn_once = &drawn_already};
 Host::Drawing* Host::updating_ = &Host::no_host_;
 GAUGEHDR Host::not_live_{};
 
@@ -260,8 +269,9 @@ Host::Drawing Host::drawing_of(const GaugeEntry& g) {
     if (g.elements.empty()) return no_list_;
     const size_t i = g.index;
     const size_t refreshed_count = refreshed_first_[i + 1] - refreshed_first_[i];
-    return {.root = g.elements.front(),
-            .values_only = refreshed_count == 0 && list_drawn_[i] != 0,
+    const ELEMENT_HEADER* root = g.elements.front();
+    return {.root = root,
+            .values_only_root = refreshed_count == 0 && list_drawn_[i] != 0 ? root : &no_root_,
             .refreshed_count = static_cast<uint32_t>(refreshed_count),
             .refreshed = refreshed_.data() + refreshed_first_[i],
             .first = drawn_.data() + drawn_first_[i],
@@ -654,7 +664,7 @@ void Host::draw_with_bookkeeping(Drawing& d) {
         for (const DrawnValue* v = d.first; v != d.end; ++v) *v->drawn = true;
         *d.drawn_once = 1;
     }
-    d.values_only = d.refreshed_count == 0;
+    d.values_only_root = d.refreshed_count == 0 ? d.root : &no_root_;
 }
 
 void Host::element_list_update(ELEMENT_HEADER* root) {
@@ -662,7 +672,7 @@ void Host::element_list_update(ELEMENT_HEADER* root) {
     // down at load. Any other list is walked depth-first, the depth bound guarding a
     // looping list.
     if (root == updating_->root) {
-        if (updating_->values_only) {
+        if (root == updating_->values_only_root) {
             draw_values(*updating_);
         } else {
             draw_with_bookkeeping(*updating_);

@@ -290,9 +290,10 @@ private:
     // null: the drawing loop then keeps nothing but its place across the callbacks.
     struct Drawing {
         const ELEMENT_HEADER* root = nullptr;
-        // No variables of its own and drawn once already: drawing it is its values alone
-        // (the usual case, tested once).
-        bool values_only = false;
+        // The root again while drawing the list is its values alone (no variables of its
+        // own and drawn once already: the usual case), else a root no list has: the
+        // module's call then tests one thing.
+        const ELEMENT_HEADER* values_only_root = &no_root_;
         uint32_t refreshed_count = 0;
         MODULE_VAR* const* refreshed = nullptr;
         const DrawnValue* first = nullptr;
@@ -306,6 +307,7 @@ private:
     // handed-over null list matches it harmlessly, any other does not), and outside a
     // host's lifetime a list nothing matches: the module's call tests nothing else.
     static const DrawnValue no_values_[1];  // the closing value alone
+    static const ELEMENT_HEADER no_root_;   // the root of no list
     static Drawing no_list_;
     static Drawing no_host_;
     static Drawing* updating_;
