@@ -138,7 +138,10 @@ void AircraftModel::step(double seconds) {
     controls_.step(host_);
     hydraulics_.flaps_held = controls_.hydraulic_failure;
     hydraulics_.step(host_, seconds);
-    answer_air_data(host_);
+    if (!weight_answered_) {
+        answer_air_data(host_);
+        weight_answered_ = true;
+    }
     exits_.end_cycle();
 }
 

@@ -80,6 +80,7 @@ private:
     HydraulicsModel hydraulics_;
     ControlsModel controls_;
     ExitsModel exits_;
+    bool weight_answered_ = false;  // the calculator's answers are never taken back: asked once
     std::array<Parts, routed_events> parts_of_event_{};
 };
 

@@ -105,7 +105,7 @@ void burn(Host& host, const Engine& e, double pounds) {
     if (std::isfinite(level)) host.set_var(tank->level, std::max(0.0, level));
 }
 
-void step_engine(Host& host, const Engine& e, bool lit) {
+void step_engine(Host& host, const Engine& e, int32_t rpm_id, bool lit) {
     const bool burning = lit && host.var(e.failed) == 0.0;
     const double n = host.var(e.turbine_speed);
     const double throttle = std::clamp(host.var(e.throttle), 0.0, 1.0);
@@ -118,7 +118,7 @@ void step_engine(Host& host, const Engine& e, bool lit) {
     host.set_var(e.oil_temperature, move_toward(host.var(e.oil_temperature), rankine(oil), oil_step_rankine));
     host.set_var(e.oil_pressure,
                  n < oil_pressure_from_percent ? 0.0 : oil_pressure_base + oil_pressure_per_percent * n);
-    host.set_named(e.rpm_name, n * rpm_per_percent);
+    host.set_named(rpm_id, n * rpm_per_percent);
     if (burning) burn(host, e, flow / cycles_per_hour);
 }
 
@@ -144,10 +144,11 @@ std::span<const uint32_t> EngineInstrumentsModel::answered_events() { return ins
 void EngineInstrumentsModel::step(Host& host, const std::array<bool, 2>& lit, double seconds) {
     if (!parked_) {
         park(host);
+        for (size_t i = 0; i < std::size(engines); ++i) rpm_ids_[i] = host.named_variable(engines[i].rpm_name);
         parked_ = true;
     }
     host.set_var(running_clock, host.var(running_clock) + seconds);
-    for (size_t i = 0; i < std::size(engines); ++i) step_engine(host, engines[i], lit[i]);
+    for (size_t i = 0; i < std::size(engines); ++i) step_engine(host, engines[i], rpm_ids_[i], lit[i]);
 }
 
 }  // namespace zentavio::host

@@ -23,6 +23,7 @@ public:
 
 private:
     bool parked_ = false;  // the parked temperatures are given on the first cycle
+    std::array<int32_t, 2> rpm_ids_{};  // the turbine RPM named variables, found on the first cycle
 };
 
 }  // namespace zentavio::host

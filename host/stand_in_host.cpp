@@ -33,10 +33,13 @@ Host& current() {
     return *current_host;
 }
 
+// (The module's table of flags: one byte read, not a search.)
+bool integer_valued(uint32_t id) { return id < integer_valued_ids.size() && integer_valued_ids[id]; }
+
 // The value field a lookup of the id hands over.
 MODULE_VAR_VALUE delivered_value(uint32_t id, double value) {
     MODULE_VAR_VALUE out{};
-    if (is_integer_valued(id)) {
+    if (integer_valued(id)) {
         out.n = to_integer<int32_t>(value);
     } else {
         out.d = value;
@@ -718,7 +721,7 @@ void Host::store(uint32_t id, double value) {
 }
 
 void Host::set_var(uint32_t id, double value) {
-    store(id, is_integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value);
+    store(id, integer_valued(id) ? static_cast<double>(to_integer<int32_t>(value)) : value);
 }
 
 bool Host::has_var(uint32_t id) const { return id < held_var_ids ? held_set_[id] : other_vars_.contains(id); }
@@ -828,6 +831,15 @@ void Host::set_named(std::string_view name, double value) {
     name = name.substr(0, name.find('\0'));
     if (trace_) trace_line([&] { return "register_named_variable \"" + std::string(name) + "\""; });
     named_[static_cast<size_t>(named_id(name)) - 1].second = value;
+}
+
+int32_t Host::named_variable(std::string_view name) { return named_id(name.substr(0, name.find('\0'))); }
+
+void Host::set_named(int32_t id, double value) {
+    if (id < 1 || static_cast<size_t>(id) > named_.size()) return;
+    auto& [name, stored] = named_[static_cast<size_t>(id) - 1];
+    if (trace_) trace_line([&] { return "register_named_variable \"" + std::string(name) + "\""; });
+    stored = value;
 }
 
 double Host::named(const std::string& name) const {

@@ -136,6 +136,10 @@ public:
     }
     bool has_var(uint32_t id) const;  // set by anyone since the load
     void set_named(std::string_view name, double value);
+    // For a caller that sets a named variable every cycle: its id, found (or added) once
+    // by its name, then set by the id as set_named sets it by name.
+    int32_t named_variable(std::string_view name);
+    void set_named(int32_t id, double value);
     double named(const std::string& name) const;
     void answer(std::string_view expression, double value);
     std::optional<double> calculator_answer(std::string_view expression) const;
