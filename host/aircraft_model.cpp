@@ -57,6 +57,7 @@ double move_toward(double value, double target, double max_step) {
 AircraftModel::AircraftModel(Host& host) : host_(host) {
     route(ControlsModel::answered_events(), Part::controls);
     route(events_answered_by_autopilot(), Part::autopilot);
+    route(events_answered_by_axes(), Part::control_axes);
     route(events_answered_by_lights_and_ice(), Part::lights_and_ice);
     route(events_answered_by_radios(), Part::radios);
     route(events_answered_by_clock(), Part::clock);
@@ -99,6 +100,7 @@ void AircraftModel::on_event(uint32_t id, uint32_t value) {
         controls_.on_event(id);
     }
     if (answers(parts, Part::autopilot)) apply_autopilot_event(autopilot_, host_, id, value);
+    if (answers(parts, Part::control_axes)) apply_axis_event(host_, id, value);
     if (answers(parts, Part::lights_and_ice)) apply_light_and_ice_event(host_, id, value);
     if (answers(parts, Part::radios)) apply_radio_event(host_, id, value);
     if (answers(parts, Part::clock)) apply_clock_event(host_, id);

@@ -43,6 +43,7 @@ private:
     enum class Part : uint8_t {
         controls,
         autopilot,
+        control_axes,
         lights_and_ice,
         radios,
         clock,

@@ -43,7 +43,8 @@ constexpr uint32_t mode_and_reference_events[] = {
     event::altitude_reference,    event::elevator_step_down,
     event::elevator_step_up,      event::nav1_course,
 };
-constexpr auto autopilot_events = events_of(mode_switches, axes, mode_and_reference_events);
+constexpr auto autopilot_events = events_of(mode_switches, mode_and_reference_events);
+constexpr auto axis_events = events_of(axes);
 
 constexpr double elevator_step = 256.0;  // down positive
 constexpr double elevator_travel = 16383.0;
@@ -132,9 +133,6 @@ void step_elevator(Host& host, double step) {
 
 void apply_autopilot_event(SimulatedAutopilot& ap, Host& host, uint32_t id, uint32_t value) {
     apply_set_on_event(host, mode_switches, id);
-    for (const AxisOnEvent& e : axes) {
-        if (e.event == id) host.set_var(e.var, signed_value(value));
-    }
     switch (id) {
         case event::nav1_hold_on:
         case event::nav1_hold_off:
@@ -157,6 +155,14 @@ void apply_autopilot_event(SimulatedAutopilot& ap, Host& host, uint32_t id, uint
 }
 
 std::span<const uint32_t> events_answered_by_autopilot() { return autopilot_events; }
+
+void apply_axis_event(Host& host, uint32_t id, uint32_t value) {
+    for (const AxisOnEvent& e : axes) {
+        if (e.event == id) host.set_var(e.var, signed_value(value));
+    }
+}
+
+std::span<const uint32_t> events_answered_by_axes() { return axis_events; }
 
 void fly_by_autopilot(const SimulatedAutopilot& ap, Host& host, double seconds) {
     if (host.var(var::autopilot_master) != 1.0 || host.var(var::on_ground) == 1.0) return;

@@ -26,6 +26,11 @@ void apply_autopilot_event(SimulatedAutopilot& autopilot, Host& host, uint32_t i
 
 std::span<const uint32_t> events_answered_by_autopilot();
 
+// The control-axis events set their axes by value. (Apart from the autopilot's: the
+// module sends them every cycle.)
+void apply_axis_event(Host& host, uint32_t id, uint32_t value);
+std::span<const uint32_t> events_answered_by_axes();
+
 // One step of flying by the simulator's autopilot.
 void fly_by_autopilot(const SimulatedAutopilot& autopilot, Host& host, double seconds);
 
