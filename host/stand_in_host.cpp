@@ -661,7 +661,12 @@ Host::TakenDown Host::take_down(ELEMENT_HEADER& e, ElementValues* values) {
 
 // The list's own variables first; the first draw marks its values drawn.
 void Host::draw_with_bookkeeping(Drawing& d) {
-    for (uint32_t i = 0; i < d.refreshed_count; ++i) deliver(*d.refreshed[i]);
+    // (The trace tested once: a variable's refresh writes memory the test would read again.)
+    if (trace_) [[unlikely]] {
+        for (uint32_t i = 0; i < d.refreshed_count; ++i) deliver(*d.refreshed[i]);
+    } else {
+        for (uint32_t i = 0; i < d.refreshed_count; ++i) refresh(*d.refreshed[i]);
+    }
     draw_values(d);
     if (!*d.drawn_once) {
         for (const DrawnValue* v = d.first; v != d.end; ++v) *v->drawn = true;
@@ -731,15 +736,19 @@ double Host::other_var(uint32_t id) const {
     return it == other_vars_.end() ? 0.0 : it->second;
 }
 
-[[gnu::always_inline]] inline void Host::deliver(MODULE_VAR& v) {
+[[gnu::always_inline]] inline void Host::refresh(MODULE_VAR& v) const {
     const uint32_t id = v.id;
     if (id < held_var_ids) [[likely]] {
         v.var_value = delivered_[id];
     } else {
         v.var_value = delivered_value(id, other_var(id));
     }
+}
+
+[[gnu::always_inline]] inline void Host::deliver(MODULE_VAR& v) {
+    refresh(v);
     if (trace_) [[unlikely]] {
-        trace_lookup(id, var(id));
+        trace_lookup(v.id, var(v.id));
     }
 }
 
@@ -894,8 +903,7 @@ void Host::calculated(std::string_view expression, const double* answer, double*
     return journal_[journal_size_++];
 }
 
-void Host::record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text) {
-    if (!recording_ || !keeping_entries_) return;
+void Host::keep_entry(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text) {
     JournalEntry& e = next_entry();
     e.cycle = cycle_;
     e.kind = kind;

@@ -236,7 +236,11 @@ private:
     const Placement* live_placement(const std::string& name) const;
     void run_one_cycle();
     void apply_pending_window_ops();
-    void record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text = {});
+    // (Inline: without kept entries, a call ends at the test.)
+    void record(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text = {}) {
+        if (recording_ && keeping_entries_) keep_entry(kind, id, value, text);
+    }
+    [[gnu::noinline]] void keep_entry(JournalEntry::Kind kind, uint32_t id, double value, std::string_view text);
     JournalEntry& next_entry();
     void record_event(uint32_t id, uint32_t value);
     void send_event(uint32_t id, uint32_t value);
@@ -268,6 +272,7 @@ private:
     [[gnu::noinline]] void walk_and_update(ELEMENT_HEADER* root);  // off the cycle's path
     void store(uint32_t id, double value);
     void deliver(MODULE_VAR& v);
+    void refresh(MODULE_VAR& v) const;  // deliver, untraced
     [[gnu::noinline]] double other_var(uint32_t id) const;  // an id beyond those held by index
     void build_cycle_order();
 
