@@ -58,6 +58,21 @@ TEST_F(StandInHostTest, WindowRequestsTakeEffectAtTheEndOfTheCycle) {
     EXPECT_FALSE(host().window_open(window::overview));
 }
 
+TEST_F(StandInHostTest, ARequestForAWindowAsAskedChangesNothingUnlessOneBeforeItChangesTheWindow) {
+    load(Layout::shipped());
+    host().trigger_key_event(event::window_open, window::overview);
+    host().cycles(1);
+    host().trigger_key_event(event::window_open, window::overview);  // open already
+    host().cycles(1);
+    EXPECT_EQ(count(Kind::gauge_created, "panel_overview"), 1u);
+    host().trigger_key_event(event::window_close, window::overview);
+    host().trigger_key_event(event::window_open, window::overview);  // open now, closed before its turn
+    host().cycles(1);
+    EXPECT_TRUE(host().window_open(window::overview));
+    EXPECT_EQ(count(Kind::gauge_killed, "panel_overview"), 1u);
+    EXPECT_EQ(count(Kind::gauge_created, "panel_overview"), 2u);
+}
+
 TEST_F(StandInHostTest, AllLayoutTracksWindowsButCreatesNoGauges) {
     load(Layout::every_gauge());
     EXPECT_TRUE(host().is_live("elec_mas_sw_tz"));
