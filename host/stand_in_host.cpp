@@ -846,9 +846,9 @@ int32_t Host::named_variable(std::string_view name) { return named_id(name.subst
 
 void Host::set_named(int32_t id, double value) {
     if (id < 1 || static_cast<size_t>(id) > named_.size()) return;
-    auto& [name, stored] = named_[static_cast<size_t>(id) - 1];
-    if (trace_) trace_line([&] { return "register_named_variable \"" + std::string(name) + "\""; });
-    stored = value;
+    auto& named = named_[static_cast<size_t>(id) - 1];
+    if (trace_) trace_line([&] { return "register_named_variable \"" + std::string(named.first) + "\""; });
+    named.second = value;
 }
 
 double Host::named(const std::string& name) const {
