@@ -73,7 +73,7 @@ struct FuelSide {
     const uint8_t& hp_cock_open;
 };
 
-FuelSide side_1(AircraftState& s) {
+constexpr FuelSide side_1(AircraftState& s) {
     return {.data = side_data[0],
             .pressure = s.fuel_pressure_1,
             .demand = s.fuel_demand_1,
@@ -93,7 +93,7 @@ FuelSide side_1(AircraftState& s) {
             .hp_cock_open = s.hp_cock_open_1};
 }
 
-FuelSide side_2(AircraftState& s) {
+constexpr FuelSide side_2(AircraftState& s) {
     return {.data = side_data[1],
             .pressure = s.fuel_pressure_2,
             .demand = s.fuel_demand_2,
@@ -112,6 +112,11 @@ FuelSide side_2(AircraftState& s) {
             .main_tank_kg = s.main_tank_2_kg,
             .hp_cock_open = s.hp_cock_open_2};
 }
+
+// Both sides bound to the state block once (a variable's place in it never changes), so
+// a cycle reads the bindings instead of building them again.
+constexpr FuelSide left_side = side_1(state);
+constexpr FuelSide right_side = side_2(state);
 
 bool any_pump_running(const FuelSide& side) {
     return is_on(side.aux_pump_running) || is_on(side.main_emergency_pump_running) || is_on(side.main_pump_running) ||
@@ -135,7 +140,7 @@ int16_t unpumped_pressure(int16_t p, bool demand) {
 }
 
 // An unpumped side open to the crossfeed takes the other side's pressure, valve or not.
-void step_side_pressure(FuelSide side, const FuelSide& other, bool crossfeed_open) {
+void step_side_pressure(const FuelSide& side, const FuelSide& other, bool crossfeed_open) {
     const bool valve_open = is_on(side.valve_switch);
     const bool demand = is_on(side.demand);
     if (is_on(other.valve_switch) && crossfeed_open && !any_pump_running(side)) {
@@ -160,8 +165,8 @@ void step_pressures(GAUGEHDR& g, AircraftState& s) {
         engine_1 > demand_speed_pct || (crossfeed_open && value_of(pressure_turbine_2) > demand_speed_pct);
     const double engine_2 = refresh(pressure_turbine_2);
     s.fuel_demand_2 = engine_2 > demand_speed_pct || (crossfeed_open && engine_1 > demand_speed_pct);
-    step_side_pressure(side_1(s), side_2(s), crossfeed_open);
-    step_side_pressure(side_2(s), side_1(s), crossfeed_open);
+    step_side_pressure(left_side, right_side, crossfeed_open);
+    step_side_pressure(right_side, left_side, crossfeed_open);
     if (is_on(s.ac_instrument_bus_powered)) {
         s.fuel_pressure_1_shown = s.fuel_pressure_1;
         s.fuel_pressure_2_shown = s.fuel_pressure_2;
@@ -211,7 +216,7 @@ void show_two_position(ShownImages& images, int day, int night, uint8_t position
 
 // In auto the aux pump starts on low pressure and stops on regained pressure, unless the
 // aux emergency pump is switched on: then, once started, it keeps running.
-void step_aux_pump(FuelSide side, const AircraftState& s) {
+void step_aux_pump(const FuelSide& side, const AircraftState& s) {
     switch (side.aux_pump_switch) {
         case pump_on: side.aux_pump_running = is_on(s.dc_bus_powered); break;
         case pump_auto:
@@ -227,7 +232,7 @@ void step_aux_pump(FuelSide side, const AircraftState& s) {
     }
 }
 
-void step_main_emergency_pump(FuelSide side, const AircraftState& s) {
+void step_main_emergency_pump(const FuelSide& side, const AircraftState& s) {
     const bool bus = is_on(s.emergency_battery_bus_powered);
     switch (side.main_emergency_pump_switch) {
         case pump_on: side.main_emergency_pump_running = bus; break;
@@ -237,7 +242,7 @@ void step_main_emergency_pump(FuelSide side, const AircraftState& s) {
 }
 
 // The latch is cleared only once the pump has run (its flag of the previous cycle).
-void step_aux_emergency_pump(FuelSide side, const AircraftState& s) {
+void step_aux_emergency_pump(const FuelSide& side, const AircraftState& s) {
     const bool low = side.pressure <= low_pressure_lamp;
     if (!is_on(side.aux_emergency_pump_switch)) {
         side.aux_emergency_pump_running = 0;
@@ -285,13 +290,13 @@ uint8_t wanted_tank(const FuelSide& side, const FuelSide& other, const AircraftS
     return main_pumped ? side.data.main_tank : side.data.aux_tank;
 }
 
-void select_tank(FuelSide side, const FuelSide& other, const AircraftState& s, MODULE_VAR& engine_speed) {
+void select_tank(const FuelSide& side, const FuelSide& other, const AircraftState& s, MODULE_VAR& engine_speed) {
     const double altitude_ft = refresh(altitude);
     const uint8_t wanted = wanted_tank(side, other, s, altitude_ft, refresh(engine_speed));
     if (side.feed != wanted) send(side.data.selector_events[wanted]);
 }
 
-void step_pump_panel(GAUGEHDR& g, FuelSide side, const FuelSide& other, AircraftState& s, MODULE_VAR& engine_speed,
+void step_pump_panel(GAUGEHDR& g, const FuelSide& side, const FuelSide& other, AircraftState& s, MODULE_VAR& engine_speed,
                      bool reads_selectors) {
     static constinit ImagesWritten<2> written;
     ShownImages images;
@@ -351,7 +356,7 @@ void follow_engine_2_valve(const AircraftState& s, double valve_1, double valve_
 }
 
 // Only the right panel (engine 2) operates the simulator's valve.
-void step_valve_panel(GAUGEHDR& g, FuelSide side, const AircraftState& s, bool right_panel) {
+void step_valve_panel(GAUGEHDR& g, const FuelSide& side, const AircraftState& s, bool right_panel) {
     const double valve_1 = refresh(sim_valve_1);
     const double valve_2 = refresh(sim_valve_2);
     const double sim_valve = right_panel ? valve_2 : valve_1;
@@ -466,10 +471,10 @@ constexpr std::array<AreaSpec, 10> pump_panel_areas(PumpPanelLayout p, Side) {
 
 // The sides as types, so that captureless click lambdas can name them.
 struct Side1 {
-    static FuelSide get(AircraftState& s) { return side_1(s); }
+    static const FuelSide& get(AircraftState&) { return left_side; }
 };
 struct Side2 {
-    static FuelSide get(AircraftState& s) { return side_2(s); }
+    static const FuelSide& get(AircraftState&) { return right_side; }
 };
 
 constexpr std::array<ElementSpec, 9> valve_panel_elements(int32_t a_x, int32_t b_down_x, int32_t b_up_x) {
@@ -526,11 +531,11 @@ ZV_GAUGE(fuel_press_tz,
          no_areas);
 
 ZV_GAUGE(fuel_valves_lh_tz,
-         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel(g, side_1(state), state, false); })},
+         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel(g, left_side, state, false); })},
          valve_panel_elements(4, 40, 41), valve_panel_areas(Side1{}));
 
 ZV_GAUGE(fuel_valves_rh_tz,
-         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel(g, side_2(state), state, true); })},
+         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel(g, right_side, state, true); })},
          valve_panel_elements(9, 45, 45), valve_panel_areas(Side2{}));
 
 ZV_GAUGE(fuel_crossfeed_tz,
@@ -549,13 +554,13 @@ ZV_GAUGE(fuel_crossfeed_tz,
 
 ZV_GAUGE(fuel_pumps_lh_tz,
          {.width_mm = 70, .callback = on_pre_update([](GAUGEHDR& g) {
-              step_pump_panel(g, side_1(state), side_2(state), state, turbine_1, true);
+              step_pump_panel(g, left_side, right_side, state, turbine_1, true);
           })},
          pump_panel_elements(left_pumps), pump_panel_areas(left_pumps, Side1{}));
 
 ZV_GAUGE(fuel_pumps_rh_tz,
          {.width_mm = 70, .callback = on_pre_update([](GAUGEHDR& g) {
-              step_pump_panel(g, side_2(state), side_1(state), state, turbine_2, false);
+              step_pump_panel(g, right_side, left_side, state, turbine_2, false);
           })},
          pump_panel_elements(right_pumps), pump_panel_areas(right_pumps, Side2{}));
 
