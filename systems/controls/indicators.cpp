@@ -146,8 +146,9 @@ constexpr GearLegLamps nose_leg_lamps{{3, 12}, 6, {9, 15}};
 constexpr GearLegLamps right_leg_lamps{{no_lamp, no_lamp}, 7, {10, 16}};
 
 // The door and red lamps go dark while the gear is not under normal control; the
-// gear-down lamps ignore that.
-void show_leg(ShownImages& images, const GearLegLamps& lamps, double leg, const AircraftState& s) {
+// gear-down lamps ignore that. Made for each leg, so its lamps' places are constants.
+template <const GearLegLamps& lamps>
+void show_leg(ShownImages& images, double leg, const AircraftState& s) {
     const bool powered = is_on(s.dc_bus_powered);
     const bool indicated = powered && !is_on(s.gear_indication_inhibit);
     if (lamps.door.dim != no_lamp) light(images, lamps.door, indicated && leg > door_open_above, s);
@@ -172,9 +173,9 @@ void gear_indicator_pre_update(GAUGEHDR& g, AircraftState& s) {
     const double left = refresh(left_leg);
     const double nose = refresh(nose_leg);
     const double right = refresh(right_leg);
-    show_leg(images, left_leg_lamps, left, s);
-    show_leg(images, nose_leg_lamps, nose, s);
-    show_leg(images, right_leg_lamps, right, s);
+    show_leg<left_leg_lamps>(images, left, s);
+    show_leg<nose_leg_lamps>(images, nose, s);
+    show_leg<right_leg_lamps>(images, right, s);
     open_doors_window_near_travel_ends(left, s);
     written.write(g, images);
 }

@@ -41,15 +41,14 @@ void show_toggle(ShownImages& images, int up_image, uint8_t position) {
     images.set(up_image + 1, position == 1);
 }
 
-// A gauge of toggle switches alone, their images in pairs from element 1.
-void show_toggles(GAUGEHDR& g, std::initializer_list<uint8_t> positions) {
-    static constinit ImagesWritten<4> written;  // the pitot, water separator and two engine anti-ice panels
+// A gauge of toggle switches alone, their images in pairs from element 1. Made for each
+// gauge's switches, so their images' places are constants.
+template <uint8_t AircraftState::*... switches>
+void show_toggles(GAUGEHDR& g) {
+    static constinit ImagesWritten<> written;
     ShownImages images;
     int up_image = 1;
-    for (uint8_t position : positions) {
-        show_toggle(images, up_image, position);
-        up_image += 2;
-    }
+    ((show_toggle(images, up_image, state.*switches), up_image += 2), ...);
     written.write(g, images);
 }
 
@@ -225,7 +224,7 @@ constexpr GaugeParts<3, 2> engine_anti_ice_switch() {
     return {.info = {.width_mm = 88,
                      .callback = on_pre_update([](GAUGEHDR& g) {
                          step_engine_anti_ice(state, engines[E], sim_engine_anti_ice[E]);
-                         show_toggles(g, {state.*engines[E].anti_ice_switch});
+                         show_toggles<engines[E].anti_ice_switch>(g);
                      })},
             .elements = elements({
                 background(21360),
@@ -481,7 +480,7 @@ constexpr NeedleSpec wing_temperature_needle(NonlinearityTable dial) {
 ZV_GAUGE(deice_pitotsw_tz,
          {.width_mm = 186,
           .callback = on_pre_update([](GAUGEHDR& g) {
-              show_toggles(g, {state.pitot_heat_switch_1, state.pitot_heat_switch_2, state.stall_vane_heat_switch});
+              show_toggles<&S::pitot_heat_switch_1, &S::pitot_heat_switch_2, &S::stall_vane_heat_switch>(g);
           })},
          elements({
              background(21568),
@@ -521,7 +520,7 @@ ZV_GAUGE(deice_stall_tz,
 
 ZV_GAUGE(deice_watersep_tz,
          {.width_mm = 85,
-          .callback = on_pre_update([](GAUGEHDR& g) { show_toggles(g, {state.water_separator_drain_switch}); })},
+          .callback = on_pre_update([](GAUGEHDR& g) { show_toggles<&S::water_separator_drain_switch>(g); })},
          elements({
              background(22096),
              icon(20784, {36, 29}, switch_image),

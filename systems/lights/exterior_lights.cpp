@@ -62,9 +62,11 @@ void set_lamp(ShownImages& images, const LightSwitch& p, bool lit) {
 }
 
 // The intake lights' lamp lights on the cycle that sends the on-event and goes out with
-// the switch off or when the off-event is sent; otherwise it stays as it was.
-void step_light_switch(GAUGEHDR& g, const S& s, const LightSwitch& p) {
-    static constinit ImagesWritten<3> written;
+// the switch off or when the off-event is sent; otherwise it stays as it was. Made for
+// each panel, so its variables and images' places are constants.
+template <const LightSwitch& p>
+void step_light_switch(GAUGEHDR& g, const S& s) {
+    static constinit ImagesWritten<> written;
     ShownImages images;
     const double light = refresh(*p.sim_light);
     const bool on = is_on(s.*p.switch_on);
@@ -84,7 +86,7 @@ void step_light_switch(GAUGEHDR& g, const S& s, const LightSwitch& p) {
 
 template <const LightSwitch& panel>
 constexpr GAUGE_CALLBACK light_switch_callback() {
-    return on_pre_update([](GAUGEHDR& g) { step_light_switch(g, state, panel); });
+    return on_pre_update([](GAUGEHDR& g) { step_light_switch<panel>(g, state); });
 }
 
 template <const LightSwitch& panel>

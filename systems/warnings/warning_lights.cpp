@@ -37,7 +37,9 @@ struct AlarmLamp {
     uint8_t code;
 };
 
-void step_alarm_lamp(GAUGEHDR& g, AircraftState& s, const AlarmLamp& l) {
+// Made for each lamp, so its variables are constants.
+template <const AlarmLamp& l>
+void step_alarm_lamp(GAUGEHDR& g, AircraftState& s) {
     const bool supplied = is_on(s.*l.supply);
     if (supplied && l.condition(s)) {
         s.*l.flag = 1;
@@ -255,15 +257,15 @@ ZV_GAUGE(warn_stall_tz,       {.width_mm = 76, .callback = on_pre_update([](GAUG
 ZV_GAUGE(warn_vno_tz,         {.width_mm = 78, .callback = on_pre_update([](GAUGEHDR& g) { step_overspeed_lamp(g, state); })},                 elements({background(25664, lit_lamp)}),   no_areas);  // VNO. MACH
 ZV_GAUGE(warn_servo_tz,       {.width_mm = 81, .callback = on_pre_update([](GAUGEHDR& g) { step_servo_lamp(g, state); })},                     elements({background(25632, lit_lamp)}),   no_areas);  // SERVO. COMM
 ZV_GAUGE(warn_hydlvl_tz,      {.width_mm = 80, .callback = on_pre_update([](GAUGEHDR& g) { step_hydraulic_level_lamp(g, state); })},           elements({background(25440, lit_lamp)}),   no_areas);  // B. NIV. HYDR.
-ZV_GAUGE(warn_lhoilpress_tz,  {.width_mm = 75, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, lh_oil_press); })},       elements({background(25472, lit_lamp)}),   no_areas);  // B. PRESS HUILE G.
-ZV_GAUGE(warn_rhoilpress_tz,  {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, rh_oil_press); })},       elements({background(25600, lit_lamp)}),   no_areas);  // B. PRESS. HUILE. D.
-ZV_GAUGE(warn_lhfuelpress_tz, {.width_mm = 76, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, lh_fuel_press); })},      elements({background(25392, lit_lamp)}),   no_areas);  // B. PRESS CARB G.
-ZV_GAUGE(warn_rhfuelpress_tz, {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, rh_fuel_press); })},      elements({background(25408, lit_lamp)}),   no_areas);  // B. PRESS. CARB. D.
+ZV_GAUGE(warn_lhoilpress_tz,  {.width_mm = 75, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<lh_oil_press>(g, state); })},       elements({background(25472, lit_lamp)}),   no_areas);  // B. PRESS HUILE G.
+ZV_GAUGE(warn_rhoilpress_tz,  {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<rh_oil_press>(g, state); })},       elements({background(25600, lit_lamp)}),   no_areas);  // B. PRESS. HUILE. D.
+ZV_GAUGE(warn_lhfuelpress_tz, {.width_mm = 76, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<lh_fuel_press>(g, state); })},      elements({background(25392, lit_lamp)}),   no_areas);  // B. PRESS CARB G.
+ZV_GAUGE(warn_rhfuelpress_tz, {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<rh_fuel_press>(g, state); })},      elements({background(25408, lit_lamp)}),   no_areas);  // B. PRESS. CARB. D.
 ZV_GAUGE(warn_lhfueltemp_tz,  {.width_mm = 78, .callback = on_pre_update([](GAUGEHDR& g) { step_fuel_temperature_lamp(g, state); })},          elements({background(25424, lit_lamp)}),   no_areas);  // TEMP. CARB. G.
-ZV_GAUGE(warn_ice_tz,         {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, icing); })},              elements({background(25456, lit_lamp)}),   no_areas);  // GIVRAGE
+ZV_GAUGE(warn_ice_tz,         {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<icing>(g, state); })},              elements({background(25456, lit_lamp)}),   no_areas);  // GIVRAGE
 ZV_GAUGE(warn_cabinexcalt_tz, {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_cabin_altitude_lamp(g, state); })},            elements({background(25216, lit_legend)}), no_areas);  // ALTIT. CABINE
 ZV_GAUGE(warn_elec_tz,        {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_generator_lamp(g, state); })},                 elements({background(25344, lit_legend)}), no_areas);  // GENE.
-ZV_GAUGE(warn_redbrake_tz,    {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, red_brake); })},          elements({background(25616, lit_lamp)}),   no_areas);  // FREIN ROUGE
+ZV_GAUGE(warn_redbrake_tz,    {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<red_brake>(g, state); })},          elements({background(25616, lit_lamp)}),   no_areas);  // FREIN ROUGE
 // clang-format on
 
 }  // namespace zentavio
