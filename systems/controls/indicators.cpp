@@ -128,7 +128,8 @@ struct DimmableLamp {
     int dim, bright;
 };
 
-void light(ShownImages& images, DimmableLamp l, bool lit, const AircraftState& s) {
+template <DimmableLamp l>
+void light(ShownImages& images, bool lit, const AircraftState& s) {
     const bool dim = s.nav_lights_switch_pos != 0;
     images.set(l.dim, lit && dim);
     images.set(l.bright, lit && !dim);
@@ -151,9 +152,9 @@ template <const GearLegLamps& lamps>
 void show_leg(ShownImages& images, double leg, const AircraftState& s) {
     const bool powered = is_on(s.dc_bus_powered);
     const bool indicated = powered && !is_on(s.gear_indication_inhibit);
-    if (lamps.door.dim != no_lamp) light(images, lamps.door, indicated && leg > door_open_above, s);
+    if constexpr (lamps.door.dim != no_lamp) light<lamps.door>(images, indicated && leg > door_open_above, s);
     images.set(lamps.moving, indicated && leg > moving_above && leg < down_from);
-    light(images, lamps.down, powered && leg >= down_from, s);
+    light<lamps.down>(images, powered && leg >= down_from, s);
 }
 
 // While the left leg is near either end of its travel, the gear doors panel is opened,

@@ -52,12 +52,14 @@ constexpr LightSwitch taxi_lights  {&S::taxi_lights_switch_on,    &S::emergency_
 constexpr LightSwitch beacon       {&S::beacon_switch_on,         &S::pp41_powered,                 &sim_beacon,        event::beacon_toggle,        1,     0};
 // clang-format on
 
-void show_levers(ShownImages& images, const LightSwitch& p, bool on) {
+template <const LightSwitch& p>
+void show_levers(ShownImages& images, bool on) {
     images.set_run(1, p.levers, !on);
     images.set_run(p.levers + 1, 2 * p.levers, on);
 }
 
-void set_lamp(ShownImages& images, const LightSwitch& p, bool lit) {
+template <const LightSwitch& p>
+void set_lamp(ShownImages& images, bool lit) {
     if (p.lamp != 0) images.set(p.lamp, lit);
 }
 
@@ -70,16 +72,16 @@ void step_light_switch(GAUGEHDR& g, const S& s) {
     ShownImages images;
     const double light = refresh(*p.sim_light);
     const bool on = is_on(s.*p.switch_on);
-    show_levers(images, p, on);
+    show_levers<p>(images, on);
     if (!on) {
         if (reads_on(light)) send(p.toggle);
-        set_lamp(images, p, false);
+        set_lamp<p>(images, false);
     } else if (is_on(s.*p.supply) && reads_off(light)) {
         send(p.toggle);
-        set_lamp(images, p, true);
+        set_lamp<p>(images, true);
     } else if (!is_on(s.*p.supply) && reads_on(light)) {
         send(p.toggle);
-        set_lamp(images, p, false);
+        set_lamp<p>(images, false);
     }
     written.write(g, images);
 }
