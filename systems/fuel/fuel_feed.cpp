@@ -206,11 +206,13 @@ constexpr int aux_emergency_day = 17, aux_emergency_night = 19;       // down, u
 constexpr int amber_bright = 21, amber_dim = 22, red_bright = 23, red_dim = 24;
 }  // namespace pumps
 
-void show_three_position(ShownImages& images, int day, int night, uint8_t position, bool night_lit) {
+template <int day, int night>
+void show_three_position(ShownImages& images, uint8_t position, bool night_lit) {
     images.show_day_or_night(day, night, 3, image_of(position, {pump_auto, pump_off, pump_on}), night_lit);
 }
 
-void show_two_position(ShownImages& images, int day, int night, uint8_t position, bool night_lit) {
+template <int day, int night>
+void show_two_position(ShownImages& images, uint8_t position, bool night_lit) {
     images.show_day_or_night(day, night, 2, is_on(position) ? 1 : 0, night_lit);
 }
 
@@ -257,7 +259,8 @@ void step_aux_emergency_pump(const FuelSide& side, const AircraftState& s) {
     side.aux_emergency_pump_running = is_on(s.emergency_battery_bus_powered);
 }
 
-void show_lamp(ShownImages& images, int bright_image, int dim_image, bool lit, bool dim) {
+template <int bright_image, int dim_image>
+void show_lamp(ShownImages& images, bool lit, bool dim) {
     images.set(bright_image, lit && !dim);
     images.set(dim_image, lit && dim);
 }
@@ -290,32 +293,32 @@ uint8_t wanted_tank(const FuelSide& side, const FuelSide& other, const AircraftS
     return main_pumped ? side.data.main_tank : side.data.aux_tank;
 }
 
-void select_tank(const FuelSide& side, const FuelSide& other, const AircraftState& s, MODULE_VAR& engine_speed) {
+void select_tank(const FuelSide& side, const FuelSide& other, const AircraftState& s,
+                 MODULE_VAR& engine_speed) {
     const double altitude_ft = refresh(altitude);
     const uint8_t wanted = wanted_tank(side, other, s, altitude_ft, refresh(engine_speed));
     if (side.feed != wanted) send(side.data.selector_events[wanted]);
 }
 
-void step_pump_panel(GAUGEHDR& g, const FuelSide& side, const FuelSide& other, AircraftState& s, MODULE_VAR& engine_speed,
-                     bool reads_selectors) {
+void step_pump_panel(GAUGEHDR& g, const FuelSide& side, const FuelSide& other, AircraftState& s,
+                     MODULE_VAR& engine_speed, bool reads_selectors) {
     static constinit ImagesWritten<2> written;
     ShownImages images;
     const bool dim = refresh(lamp_dimming) == 1.0;
     const bool night = is_on(s.panel_night_lighting);
-    show_three_position(images, pumps::aux_day, pumps::aux_night, side.aux_pump_switch, night);
+    using namespace pumps;
+    show_three_position<aux_day, aux_night>(images, side.aux_pump_switch, night);
     step_aux_pump(side, s);
-    show_three_position(images, pumps::main_emergency_day, pumps::main_emergency_night,
-                        side.main_emergency_pump_switch, night);
+    show_three_position<main_emergency_day, main_emergency_night>(images, side.main_emergency_pump_switch,
+                                                                  night);
     step_main_emergency_pump(side, s);
-    show_two_position(images, pumps::main_day, pumps::main_night, side.main_pump_switch, night);
+    show_two_position<main_day, main_night>(images, side.main_pump_switch, night);
     side.main_pump_running = is_on(side.main_pump_switch) && is_on(s.dc_bus_powered);
-    show_two_position(images, pumps::aux_emergency_day, pumps::aux_emergency_night,
-                      side.aux_emergency_pump_switch, night);
+    show_two_position<aux_emergency_day, aux_emergency_night>(images, side.aux_emergency_pump_switch, night);
     step_aux_emergency_pump(side, s);
-    show_lamp(images, pumps::red_bright, pumps::red_dim,
-              is_on(side.low_pressure_latch) && is_on(s.emergency_battery_bus_powered), dim);
-    show_lamp(images, pumps::amber_bright, pumps::amber_dim,
-              side.main_tank_kg < low_level_kg && is_on(s.dc_bus_powered), dim);
+    show_lamp<red_bright, red_dim>(images, is_on(side.low_pressure_latch) && is_on(s.emergency_battery_bus_powered),
+                                   dim);
+    show_lamp<amber_bright, amber_dim>(images, side.main_tank_kg < low_level_kg && is_on(s.dc_bus_powered), dim);
     written.write(g, images);
     if (reads_selectors) {
         s.engine_1_fuel_feed = fuel_feed_code(refresh_integer(fuel_selector_1));
@@ -336,13 +339,15 @@ void move_valve_pair(uint8_t& clicked, uint8_t& other, uint8_t to) {
     other = to;
 }
 
-void show_up_or_down(ShownImages& images, int down_image, uint8_t position) {
+template <int down_image>
+void show_up_or_down(ShownImages& images, uint8_t position) {
     images.set(down_image, !is_on(position));
     images.set(down_image + 1, is_on(position));
 }
 
 // Flow indicator images: closed, then open.
-void show_flow(ShownImages& images, int closed_image, bool powered, bool flowing) {
+template <int closed_image>
+void show_flow(ShownImages& images, bool powered, bool flowing) {
     images.set(closed_image, powered && !flowing);
     images.set(closed_image + 1, powered && flowing);
 }
@@ -363,11 +368,11 @@ void step_valve_panel(GAUGEHDR& g, const FuelSide& side, const AircraftState& s,
     const bool powered = is_on(s.dc_bus_powered);
     static constinit ImagesWritten<2> written;
     ShownImages images;
-    show_up_or_down(images, 1, side.twin_switch);
-    show_up_or_down(images, 3, side.valve_switch);
+    show_up_or_down<1>(images, side.twin_switch);
+    show_up_or_down<3>(images, side.valve_switch);
     const bool flowing = sim_valve == 1.0 && is_on(side.valve_switch);
-    show_flow(images, 5, powered, flowing);
-    show_flow(images, 7, powered, flowing);
+    show_flow<5>(images, powered, flowing);
+    show_flow<7>(images, powered, flowing);
     written.write(g, images);
     if (right_panel && powered) follow_engine_2_valve(s, valve_1, valve_2);
 }
@@ -375,8 +380,8 @@ void step_valve_panel(GAUGEHDR& g, const FuelSide& side, const AircraftState& s,
 void step_crossfeed_panel(GAUGEHDR& g, const AircraftState& s) {
     static constinit ImagesWritten<> written;
     ShownImages images;
-    show_up_or_down(images, 1, s.fuel_crossfeed_open);
-    show_flow(images, 3, is_on(s.dc_bus_powered), is_on(s.fuel_crossfeed_open));
+    show_up_or_down<1>(images, s.fuel_crossfeed_open);
+    show_flow<3>(images, is_on(s.dc_bus_powered), is_on(s.fuel_crossfeed_open));
     written.write(g, images);
 }
 
