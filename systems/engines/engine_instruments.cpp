@@ -88,6 +88,9 @@ void show_night_set(GAUGEHDR& g, int first, int last, bool night) {
 bool night(const AircraftState& s) { return is_on(s.panel_night_lighting); }
 
 // --- Indications ----------------------------------------------------------------------
+//
+// The steps reading an engine's records are made for each engine, as its gauges are, so
+// the records' places are constants.
 
 void read_rpm(AircraftState& s, const Engine& e) {
     const double rpm = read_named(e.rpm_name);
@@ -96,25 +99,37 @@ void read_rpm(AircraftState& s, const Engine& e) {
 }
 
 // A reading that is not a number leaves the needle where it was.
-void read_exhaust_gas(AircraftState& s, const Engine& e, EngineVars& v) {
+template <size_t E>
+void read_exhaust_gas(AircraftState& s) {
+    const Engine& e = engines[E];
+    EngineVars& v = engine_vars[E];
     if (const double rankine = refresh(v.exhaust_gas); std::isfinite(rankine)) s.*e.egt = celsius_from_rankine(rankine);
 }
 
-void step_fuel_flow(AircraftState& s, const Engine& e, EngineVars& v) {
+template <size_t E>
+void step_fuel_flow(AircraftState& s) {
+    const Engine& e = engines[E];
+    EngineVars& v = engine_vars[E];
     const double target = refresh(v.fuel_flow) * kg_per_lb;
     double& shown = s.*e.fuel_flow_shown;
     const bool powered = is_on(s.ac_instrument_bus_powered) && is_on(s.generator_bus_powered);
     shown = powered ? step_toward(shown, target, fuel_flow_step) : fall_back(shown, fuel_flow_step, 100.0, 0.0);
 }
 
-void step_oil_pressure(AircraftState& s, const Engine& e, EngineVars& v) {
+template <size_t E>
+void step_oil_pressure(AircraftState& s) {
+    const Engine& e = engines[E];
+    EngineVars& v = engine_vars[E];
     const double target = refresh(v.oil_pressure) / host_units_per_psi;
     double& shown = s.*e.oil_pressure_shown;
     shown = is_on(s.ac_instrument_bus_powered) ? step_toward(shown, target, oil_pressure_step)
                                                 : fall_back(shown, oil_pressure_step, 5.0, 0.0);
 }
 
-void step_oil_temperature(AircraftState& s, const Engine& e, EngineVars& v) {
+template <size_t E>
+void step_oil_temperature(AircraftState& s) {
+    const Engine& e = engines[E];
+    EngineVars& v = engine_vars[E];
     const double target = celsius_from_rankine(refresh(v.oil_temperature));
     double& shown = s.*e.oil_temp_shown;
     shown = is_on(s.emergency_battery_bus_powered) ? step_toward(shown, target, oil_temp_step)
@@ -139,7 +154,10 @@ void advance_with_redraw(uint8_t& lamp, uint8_t from, uint8_t to, uint32_t windo
     lamp = to;
 }
 
-void step_nozzle_lamp(GAUGEHDR& g, AircraftState& s, const Engine& e, EngineVars& v) {
+template <size_t E>
+void step_nozzle_lamp(GAUGEHDR& g, AircraftState& s) {
+    const Engine& e = engines[E];
+    EngineVars& v = engine_vars[E];
     uint8_t& lamp = s.*e.nozzle_lamp;
     const bool powered = is_on(s.emergency_battery_bus_powered);
     const bool throttle_open = refresh(v.throttle) > nozzle_open_throttle;
@@ -315,7 +333,7 @@ template <size_t E>
 constexpr GaugeParts<4, 0> exhaust_gas_gauge() {
     return {.info = {.width_mm = 114,
                      .callback = on_pre_update([](GAUGEHDR& g) {
-                         read_exhaust_gas(state, engines[E], engine_vars[E]);
+                         read_exhaust_gas<E>(state);
                          show_night_set(g, 2, 3, night(state));
                      })},
             .elements = dial(9488, 9344, 9504, 9472, {56, 56}, exhaust_gas_dial, [] { return state.*engines[E].egt; }),
@@ -326,7 +344,7 @@ template <size_t E>
 constexpr GaugeParts<4, 0> fuel_flow_gauge() {
     return {.info = {.width_mm = 102,
                      .callback = on_pre_update([](GAUGEHDR& g) {
-                         step_fuel_flow(state, engines[E], engine_vars[E]);
+                         step_fuel_flow<E>(state);
                          show_night_set(g, 2, 3, night(state));
                      })},
             .elements = dial(9760, 9728, 9776, 9744, {51, 50}, fuel_flow_dial,
@@ -338,7 +356,7 @@ template <size_t E>
 constexpr GaugeParts<4, 0> oil_pressure_gauge() {
     return {.info = {.width_mm = 108,
                      .callback = on_pre_update([](GAUGEHDR& g) {
-                         step_oil_pressure(state, engines[E], engine_vars[E]);
+                         step_oil_pressure<E>(state);
                          show_night_set(g, 2, 3, night(state));
                      })},
             .elements = dial(10000, 9856, engines[E].oil_pressure_night_face, 9984, {54, 54}, oil_pressure_dial,
@@ -351,7 +369,7 @@ constexpr GaugeParts<6, 0> oil_temperature_gauge() {
     constexpr auto value = [] { return clamp_back(state.*engines[E].oil_temp_shown, -50.0, 150.0); };
     return {.info = {.width_mm = 108,
                      .callback = on_pre_update([](GAUGEHDR& g) {
-                         step_oil_temperature(state, engines[E], engine_vars[E]);
+                         step_oil_temperature<E>(state);
                          show_night_set(g, 3, 5, night(state));
                      })},
             .elements = elements({
@@ -370,7 +388,7 @@ template <size_t E>
 constexpr GaugeParts<1, 0> nozzle_lamp_gauge() {
     return {.info = {.width_mm = 15,
                      .callback = on_pre_update(
-                         [](GAUGEHDR& g) { step_nozzle_lamp(g, state, engines[E], engine_vars[E]); })},
+                         [](GAUGEHDR& g) { step_nozzle_lamp<E>(g, state); })},
             .elements = elements({background(384, lamp | hidden)}),
             .areas = no_areas};
 }

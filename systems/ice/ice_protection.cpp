@@ -107,9 +107,11 @@ constexpr uint8_t windshield_off = 0;
 constexpr uint8_t windshield_normal = 1;
 constexpr uint8_t windshield_fort = 2;
 
-// Lever up (FORT), centre (off), down (NORMAL), then the two lamps.
-void show_windshield(GAUGEHDR& g, const S& s, uint8_t selector) {
-    static constinit ImagesWritten<2> written;
+// Lever up (FORT), centre (off), down (NORMAL), then the two lamps. Made for each panel.
+template <uint8_t S::*selector_of>
+void show_windshield(GAUGEHDR& g, const S& s) {
+    static constinit ImagesWritten<> written;
+    const uint8_t selector = s.*selector_of;
     ShownImages images;
     images.show_only(1, 3, image_of(selector, {windshield_fort, windshield_off, windshield_normal}));
     const bool lit = selector != windshield_off && is_on(s.generator_bus_powered) && is_on(s.ac_instrument_bus_powered);
@@ -129,7 +131,7 @@ struct WindshieldPanel {
 template <uint8_t S::*selector>
 constexpr GaugeParts<6, 3> windshield_panel(const WindshieldPanel& p) {
     return {.info = {.width_mm = p.width_mm,
-                     .callback = on_pre_update([](GAUGEHDR& g) { show_windshield(g, state, state.*selector); })},
+                     .callback = on_pre_update([](GAUGEHDR& g) { show_windshield<selector>(g, state); })},
             .elements = elements({
                 background(p.background),
                 icon(20784, p.up, hidden_image),
@@ -182,7 +184,11 @@ void send_anti_ice(const EngineAntiIce& e, double sim_anti_ice, bool on) {
 
 // The simulator's engine anti-ice is on only while the valve is fully open with bleed
 // air from its side; the valve stops where it is without the DC bus.
-void step_engine_anti_ice(S& s, const EngineAntiIce& e, MODULE_VAR& sim_var) {
+// Made for each engine, as the gauges below, so its variables are constants.
+template <size_t E>
+void step_engine_anti_ice(S& s) {
+    const EngineAntiIce& e = engines[E];
+    MODULE_VAR& sim_var = sim_engine_anti_ice[E];
     const double sim_anti_ice = refresh(sim_var);
     uint8_t& valve = s.*e.valve;
     const bool dc = is_on(s.dc_bus_powered);
@@ -201,8 +207,10 @@ void step_engine_anti_ice(S& s, const EngineAntiIce& e, MODULE_VAR& sim_var) {
 }
 
 // Closed and open indicators at (9,9), then again at (51,9).
-void show_engine_valve(GAUGEHDR& g, const S& s, const EngineAntiIce& e) {
-    static constinit ImagesWritten<2> written;
+template <size_t E>
+void show_engine_valve(GAUGEHDR& g, const S& s) {
+    static constinit ImagesWritten<> written;
+    const EngineAntiIce& e = engines[E];
     ShownImages images;
     const bool dc = is_on(s.dc_bus_powered);
     show_valve_indicators(images, 1, 2, s.*e.valve, dc);
@@ -211,7 +219,10 @@ void show_engine_valve(GAUGEHDR& g, const S& s, const EngineAntiIce& e) {
 }
 
 // OUVERT. PARTIELLE: the valve fully open in REDUIT, or with its throttle nearly full.
-void step_partial_opening_lamp(GAUGEHDR& g, S& s, const EngineAntiIce& e, MODULE_VAR& throttle_lever) {
+template <size_t E>
+void step_partial_opening_lamp(GAUGEHDR& g, S& s) {
+    const EngineAntiIce& e = engines[E];
+    MODULE_VAR& throttle_lever = throttle[E];
     uint8_t& test = s.*e.lamp_test;
     run_out(test);
     const double lever = refresh(throttle_lever);
@@ -223,7 +234,7 @@ template <size_t E>
 constexpr GaugeParts<3, 2> engine_anti_ice_switch() {
     return {.info = {.width_mm = 88,
                      .callback = on_pre_update([](GAUGEHDR& g) {
-                         step_engine_anti_ice(state, engines[E], sim_engine_anti_ice[E]);
+                         step_engine_anti_ice<E>(state);
                          show_toggles<engines[E].anti_ice_switch>(g);
                      })},
             .elements = elements({
@@ -239,7 +250,7 @@ constexpr GaugeParts<3, 2> engine_anti_ice_switch() {
 
 template <size_t E>
 constexpr GaugeParts<5, 0> engine_valve_indicator() {
-    return {.info = {.width_mm = 84, .callback = on_pre_update([](GAUGEHDR& g) { show_engine_valve(g, state, engines[E]); })},
+    return {.info = {.width_mm = 84, .callback = on_pre_update([](GAUGEHDR& g) { show_engine_valve<E>(g, state); })},
             .elements = elements({
                 background(21536),
                 icon(22288, {9, 9}, hidden_image),
@@ -254,7 +265,7 @@ template <size_t E>
 constexpr GaugeParts<2, 1> partial_opening_lamp() {
     return {.info = {.width_mm = 95,
                      .callback = on_pre_update(
-                         [](GAUGEHDR& g) { step_partial_opening_lamp(g, state, engines[E], throttle[E]); })},
+                         [](GAUGEHDR& g) { step_partial_opening_lamp<E>(g, state); })},
             .elements = elements({
                 background(21328),
                 icon(368, {59, 21}, lamp),
