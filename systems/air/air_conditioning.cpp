@@ -253,8 +253,10 @@ void request_overheat_alarm(AircraftState& s) {
     if (s.master_warning_source == overheat_alarm_code) s.master_warning_source = 0;
 }
 
-void aircond_valve_pre_update(GAUGEHDR& g, const AircondSide& v, AircraftState& s) {
-    static constinit ImagesWritten<2> written;
+// Made for each valve, so its variables are constants.
+template <const AircondSide& v>
+void aircond_valve_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
     ShownImages shown;
     run_aircond_valve(v, s);
     show_aircond_valve(shown, v, s);
@@ -338,7 +340,8 @@ void run_back(const TemperatureChannel& c) {
 
 // The lever's images AUTO, ARRET, FROID, CHAUD from `first`. A held lever takes the
 // direction of the last manual click, of either channel.
-void show_mode_lever(ShownImages& shown, int first, const TemperatureChannel& c, uint8_t request) {
+template <int first>
+void show_mode_lever(ShownImages& shown, const TemperatureChannel& c, uint8_t request) {
     int image = -1;
     if (c.mode == mode_auto) {
         image = 0;
@@ -382,8 +385,8 @@ void temperature_controller_pre_update(GAUGEHDR& g, AircraftState& s) {
     ShownImages shown;
     run_back(cockpit_channel);
     run_back(cabin_channel);
-    show_mode_lever(shown, controller::cockpit_lever, cockpit_channel, s.temp_manual_request);
-    show_mode_lever(shown, controller::cabin_lever, cabin_channel, s.temp_manual_request);
+    show_mode_lever<controller::cockpit_lever>(shown, cockpit_channel, s.temp_manual_request);
+    show_mode_lever<controller::cabin_lever>(shown, cabin_channel, s.temp_manual_request);
     const double outside_air_temp = refresh(outside_air);
     if (air_supply_available(s) && is_on(s.dc_bus_powered) && is_on(s.ac_instrument_bus_powered)) {
         regulate(cabin_channel);
@@ -450,7 +453,7 @@ constexpr uint32_t held = MOUSE_LEFTSINGLE | MOUSE_DOWN_REPEAT;
 
 ZV_GAUGE(airc_valve_left_tz,
          {.width_mm = 146,
-          .callback = on_pre_update([](GAUGEHDR& g) { aircond_valve_pre_update(g, left_aircond, state); })},
+          .callback = on_pre_update([](GAUGEHDR& g) { aircond_valve_pre_update<left_aircond>(g, state); })},
          elements({
              background(21264, panel_face),
              icon(20784, {106, 94}, hidden_image),  // switch at A
@@ -467,7 +470,7 @@ ZV_GAUGE(airc_valve_left_tz,
 
 ZV_GAUGE(airc_valve_right_tz,
          {.width_mm = 135,
-          .callback = on_pre_update([](GAUGEHDR& g) { aircond_valve_pre_update(g, right_aircond, state); })},
+          .callback = on_pre_update([](GAUGEHDR& g) { aircond_valve_pre_update<right_aircond>(g, state); })},
          elements({
              background(21280, panel_face),
              icon(20784, {23, 94}, hidden_image),  // switch at A

@@ -360,13 +360,15 @@ void follow_engine_2_valve(const AircraftState& s, double valve_1, double valve_
     if (wanted_open ? valve_2 == 0.0 : valve_2 == 1.0) send(event::fuel_valve_2_toggle);
 }
 
-// Only the right panel (engine 2) operates the simulator's valve.
-void step_valve_panel(GAUGEHDR& g, const FuelSide& side, const AircraftState& s, bool right_panel) {
+// Only the right panel (engine 2) operates the simulator's valve. Made for each panel, so
+// its side's variables are constants.
+template <const FuelSide& side, bool right_panel>
+void step_valve_panel(GAUGEHDR& g, const AircraftState& s) {
     const double valve_1 = refresh(sim_valve_1);
     const double valve_2 = refresh(sim_valve_2);
     const double sim_valve = right_panel ? valve_2 : valve_1;
     const bool powered = is_on(s.dc_bus_powered);
-    static constinit ImagesWritten<2> written;
+    static constinit ImagesWritten<> written;
     ShownImages images;
     show_up_or_down<1>(images, side.twin_switch);
     show_up_or_down<3>(images, side.valve_switch);
@@ -536,11 +538,11 @@ ZV_GAUGE(fuel_press_tz,
          no_areas);
 
 ZV_GAUGE(fuel_valves_lh_tz,
-         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel(g, left_side, state, false); })},
+         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel<left_side, false>(g, state); })},
          valve_panel_elements(4, 40, 41), valve_panel_areas(Side1{}));
 
 ZV_GAUGE(fuel_valves_rh_tz,
-         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel(g, right_side, state, true); })},
+         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel<right_side, true>(g, state); })},
          valve_panel_elements(9, 45, 45), valve_panel_areas(Side2{}));
 
 ZV_GAUGE(fuel_crossfeed_tz,

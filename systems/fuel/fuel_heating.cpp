@@ -49,7 +49,10 @@ float fuel_temperature_from_oil(double oil_rankine) {
 }
 
 // The needle climbs in steps and falls at once; without DC it falls to its bottom stop.
-void step_fuel_temperature(AircraftState& s, const Side& side, MODULE_VAR& oil) {
+template <size_t S>  // one for each side, so its variables are constants
+void step_fuel_temperature(AircraftState& s) {
+    const Side& side = sides[S];
+    MODULE_VAR& oil = oil_temperature[S];
     s.*side.temperature = fuel_temperature_from_oil(refresh(oil));
     double& shown = s.*side.shown;
     shown = is_on(s.dc_bus_powered) ? rise_or_take(shown, s.*side.temperature, needle_step, needle_step)
@@ -108,7 +111,7 @@ constexpr NONLINEARITY fuel_temperature_dial[] = {
 template <size_t S>
 constexpr GaugeParts<2, 0> fuel_temperature_indicator() {
     return {.info = {.width_mm = 110,
-                     .callback = on_pre_update([](GAUGEHDR&) { step_fuel_temperature(state, sides[S], oil_temperature[S]); })},
+                     .callback = on_pre_update([](GAUGEHDR&) { step_fuel_temperature<S>(state); })},
             .elements = elements({
                 background(21888, transparent | luminous),
                 needle(21872,

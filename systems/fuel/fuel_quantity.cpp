@@ -290,8 +290,10 @@ enum CounterElement {
     night_knob_released = 15,
 };
 
-void show_counter(GAUGEHDR& g, AircraftState& s, const Side& side) {
-    static constinit ImagesWritten<2> written;
+template <size_t S>
+void show_counter(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    const Side& side = sides[S];
     ShownImages shown;
     const bool night = is_on(s.panel_night_lighting);
     uint8_t& timer = s.*side.knob_timer;
@@ -315,7 +317,7 @@ void step_fuel_used(GAUGEHDR& g, AircraftState& s) {
         s.*side.reset = 0;
     }
     compute_places(s, side);
-    show_counter(g, s, side);
+    show_counter<S>(g, s);
 }
 
 // --- Gauges -----------------------------------------------------------------------------
