@@ -356,7 +356,9 @@ MODULE_VAR wing_on_ground = sim_var(var::on_ground);
 MODULE_VAR sim_structural_deice = sim_var(var::sim_structural_deice);
 
 // Closing needs the bus; opening needs the bus, bleed air from the side and flight.
-void step_wing_valve(ShownImages& images, S& s, const WingSide& w, bool airborne) {
+// Made for each side, so its variables and images are constants.
+template <const WingSide& w>
+void step_wing_valve(ShownImages& images, S& s, bool airborne) {
     uint8_t& valve = s.*w.valve;
     const bool powered = is_on(s.*w.bus);
     if (s.*w.valve_switch == 0) {
@@ -373,7 +375,8 @@ void step_wing_valves(GAUGEHDR& g, S& s) {
     static constinit ImagesWritten<> written;
     ShownImages images;
     const bool airborne = refresh(wing_on_ground) == 0.0;
-    for (const WingSide& w : wing_sides) step_wing_valve(images, s, w, airborne);
+    step_wing_valve<wing_sides[0]>(images, s, airborne);
+    step_wing_valve<wing_sides[1]>(images, s, airborne);
     show_toggle(images, 1, s.wing_valve_switch_left);
     show_toggle(images, 3, s.wing_valve_switch_right);
 
