@@ -81,8 +81,13 @@ constexpr double oil_pressure_step = 5.0;  // psi a cycle
 constexpr double oil_temp_step = 20.0;     // degrees a cycle
 constexpr double nozzle_open_throttle = 0.98;
 
-void show_night_set(GAUGEHDR& g, int first, int last, bool night) {
-    for (int k = first; k <= last; ++k) set_shown(g, k, night);
+// A dial's night images, written only when the lighting changes (this step alone shows or
+// hides them); each gauge keeps the set it wrote last in its callback.
+template <int first, int last>
+void show_night_set(GAUGEHDR& g, ImagesWritten<>& written, bool night) {
+    ShownImages images;
+    images.set_run(first, last, night);
+    written.write(g, images);
 }
 
 bool night(const AircraftState& s) { return is_on(s.panel_night_lighting); }
@@ -302,7 +307,8 @@ constexpr GaugeParts<6, 0> rpm_gauge() {
     return {.info = {.width_mm = 114,
                      .callback = on_pre_update([](GAUGEHDR& g) {
                          read_rpm(state, engines[E]);
-                         show_night_set(g, 3, 5, night(state));
+                         static constinit ImagesWritten<> night_images;
+                         show_night_set<3, 5>(g, night_images, night(state));
                      })},
             .elements = elements({
                 background(10320),
@@ -334,7 +340,8 @@ constexpr GaugeParts<4, 0> exhaust_gas_gauge() {
     return {.info = {.width_mm = 114,
                      .callback = on_pre_update([](GAUGEHDR& g) {
                          read_exhaust_gas<E>(state);
-                         show_night_set(g, 2, 3, night(state));
+                         static constinit ImagesWritten<> night_images;
+                         show_night_set<2, 3>(g, night_images, night(state));
                      })},
             .elements = dial(9488, 9344, 9504, 9472, {56, 56}, exhaust_gas_dial, [] { return state.*engines[E].egt; }),
             .areas = no_areas};
@@ -345,7 +352,8 @@ constexpr GaugeParts<4, 0> fuel_flow_gauge() {
     return {.info = {.width_mm = 102,
                      .callback = on_pre_update([](GAUGEHDR& g) {
                          step_fuel_flow<E>(state);
-                         show_night_set(g, 2, 3, night(state));
+                         static constinit ImagesWritten<> night_images;
+                         show_night_set<2, 3>(g, night_images, night(state));
                      })},
             .elements = dial(9760, 9728, 9776, 9744, {51, 50}, fuel_flow_dial,
                              [] { return clamp_back(state.*engines[E].fuel_flow_shown, 0.0, 6000.0); }),
@@ -357,7 +365,8 @@ constexpr GaugeParts<4, 0> oil_pressure_gauge() {
     return {.info = {.width_mm = 108,
                      .callback = on_pre_update([](GAUGEHDR& g) {
                          step_oil_pressure<E>(state);
-                         show_night_set(g, 2, 3, night(state));
+                         static constinit ImagesWritten<> night_images;
+                         show_night_set<2, 3>(g, night_images, night(state));
                      })},
             .elements = dial(10000, 9856, engines[E].oil_pressure_night_face, 9984, {54, 54}, oil_pressure_dial,
                              [] { return clamp_back(state.*engines[E].oil_pressure_shown, 0.0, 60.0); }),
@@ -370,7 +379,8 @@ constexpr GaugeParts<6, 0> oil_temperature_gauge() {
     return {.info = {.width_mm = 108,
                      .callback = on_pre_update([](GAUGEHDR& g) {
                          step_oil_temperature<E>(state);
-                         show_night_set(g, 3, 5, night(state));
+                         static constinit ImagesWritten<> night_images;
+                         show_night_set<3, 5>(g, night_images, night(state));
                      })},
             .elements = elements({
                 background(10080),
