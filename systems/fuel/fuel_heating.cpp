@@ -7,6 +7,8 @@
 // them. The fuel temperature lamp of the warning panel reads the temperatures and the
 // four test values published here.
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
 #include "module/elements.h"
 #include "module/gauge_definition.h"
@@ -74,7 +76,8 @@ void set_heater(int8_t& heater, int8_t to) {
     heater = to;
 }
 
-void show_heater(ShownImages& images, const Side& side, int8_t heater) {
+template <const Side& side>
+void show_heater(ShownImages& images, int8_t heater) {
     const int selected = heater == heater_closed ? 0 : heater == heater_auto ? 1 : heater > 0 ? 2 : -1;
     images.show_only(side.first_switch_image, side.first_switch_image + 2, selected);
 }
@@ -83,17 +86,25 @@ bool excess_lamp_lit(const AircraftState& s, const Side& side) {
     return s.*side.temperature >= excess_temperature || s.*side.hot_test >= 1;
 }
 
-void step_heating_panel(GAUGEHDR& g, AircraftState& s) {
+void count_down_open(int8_t& heater) {
+    if (heater > 0) --heater;
+}
+
+// The sides are walked at compile time (one expression per side), so each side's
+// variables and images are constants: the panel runs on every cycle.
+template <size_t... side>
+void step_heating_panel(GAUGEHDR& g, AircraftState& s, std::index_sequence<side...>) {
     static constinit ImagesWritten<> written;
     ShownImages images;
     if (s.fuel_heat_right_a > 0) --s.fuel_heat_right_a;
-    for (const Side& side : sides) {
-        int8_t& heater = s.*side.heater;
-        if (heater > 0) --heater;
-    }
-    for (const Side& side : sides) show_heater(images, side, s.*side.heater);
-    for (const Side& side : sides) images.set(side.lamp, is_on(s.dc_bus_powered) && excess_lamp_lit(s, side));
+    (count_down_open(s.*sides[side].heater), ...);
+    (show_heater<sides[side]>(images, s.*sides[side].heater), ...);
+    (images.set(sides[side].lamp, is_on(s.dc_bus_powered) && excess_lamp_lit(s, sides[side])), ...);
     written.write(g, images);
+}
+
+void step_heating_panel(GAUGEHDR& g, AircraftState& s) {
+    step_heating_panel(g, s, std::make_index_sequence<std::size(sides)>{});
 }
 
 void press_left_cold_test(AircraftState& s) { s.fuel_heat_left_a = s.fuel_heat_left_a == 0 ? 1 : 0; }
