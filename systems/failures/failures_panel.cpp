@@ -266,8 +266,9 @@ void hyd_air_auto(S& s) {
     s.red_pump_selector = 1;
 }
 
-template <const TimedFailure& f>  // one for each failure, so its variables are constants
+template <size_t row>  // one for each failure, so its variables are constants
 void update_shown_minutes(S& s, double now) {
+    const TimedFailure& f = timed_failures[row];
     uint8_t& shown = s.*f.shown;
     const uint8_t minutes = s.*f.minutes;
     if (s.*f.option != active) {
@@ -280,9 +281,9 @@ void update_shown_minutes(S& s, double now) {
 }
 
 // The failures are walked at compile time (one expression per failure).
-template <size_t... f>
-void update_shown_minutes(S& s, double now, std::index_sequence<f...>) {
-    (update_shown_minutes<timed_failures[f]>(s, now), ...);
+template <size_t... row>
+void update_shown_minutes(S& s, double now, std::index_sequence<row...>) {
+    (update_shown_minutes<row>(s, now), ...);
 }
 
 void fail_engine(MODULE_VAR& failure, uint32_t failure_event) {

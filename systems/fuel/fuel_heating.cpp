@@ -76,8 +76,9 @@ void set_heater(int8_t& heater, int8_t to) {
     heater = to;
 }
 
-template <const Side& side>
+template <size_t row>
 void show_heater(ShownImages& images, int8_t heater) {
+    const Side& side = sides[row];
     const int selected = heater == heater_closed ? 0 : heater == heater_auto ? 1 : heater > 0 ? 2 : -1;
     images.show_only(side.first_switch_image, side.first_switch_image + 2, selected);
 }
@@ -98,7 +99,7 @@ void step_heating_panel(GAUGEHDR& g, AircraftState& s, std::index_sequence<side.
     ShownImages images;
     if (s.fuel_heat_right_a > 0) --s.fuel_heat_right_a;
     (count_down_open(s.*sides[side].heater), ...);
-    (show_heater<sides[side]>(images, s.*sides[side].heater), ...);
+    (show_heater<side>(images, s.*sides[side].heater), ...);
     (images.set(sides[side].lamp, is_on(s.dc_bus_powered) && excess_lamp_lit(s, sides[side])), ...);
     written.write(g, images);
 }

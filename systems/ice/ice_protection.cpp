@@ -357,8 +357,9 @@ MODULE_VAR sim_structural_deice = sim_var(var::sim_structural_deice);
 
 // Closing needs the bus; opening needs the bus, bleed air from the side and flight.
 // Made for each side, so its variables and images are constants.
-template <const WingSide& w>
+template <size_t side>
 void step_wing_valve(ShownImages& images, S& s, bool airborne) {
+    const WingSide& w = wing_sides[side];
     uint8_t& valve = s.*w.valve;
     const bool powered = is_on(s.*w.bus);
     if (s.*w.valve_switch == 0) {
@@ -375,8 +376,8 @@ void step_wing_valves(GAUGEHDR& g, S& s) {
     static constinit ImagesWritten<> written;
     ShownImages images;
     const bool airborne = refresh(wing_on_ground) == 0.0;
-    step_wing_valve<wing_sides[0]>(images, s, airborne);
-    step_wing_valve<wing_sides[1]>(images, s, airborne);
+    step_wing_valve<0>(images, s, airborne);
+    step_wing_valve<1>(images, s, airborne);
     show_toggle(images, 1, s.wing_valve_switch_left);
     show_toggle(images, 3, s.wing_valve_switch_right);
 

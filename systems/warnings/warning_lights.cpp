@@ -115,8 +115,9 @@ constexpr ServoChannel servo_channels[] = {
 // Off -> lit when the warning arises, lit -> pressure restored once the yellow pump gives
 // its pressure (the lamp goes out, the warning may stay), back to off only when the
 // warning has gone. Without supply a standing warning changes nothing.
-template <const ServoChannel& c>  // one for each channel, so its variables are constants
+template <size_t channel>  // one for each channel, so its variables are constants
 void step_servo_channel(AircraftState& s, bool supplied) {
+    const ServoChannel& c = servo_channels[channel];
     uint8_t& lamp_state = s.*c.lamp_state;
     if (supplied && is_on(s.*c.warning)) {
         if (lamp_state == servo::off) {
@@ -131,8 +132,8 @@ void step_servo_channel(AircraftState& s, bool supplied) {
 
 void step_servo_lamp(GAUGEHDR& g, AircraftState& s) {
     const bool supplied = is_on(s.onboard_battery_bus_powered);
-    step_servo_channel<servo_channels[0]>(s, supplied);
-    step_servo_channel<servo_channels[1]>(s, supplied);
+    step_servo_channel<0>(s, supplied);
+    step_servo_channel<1>(s, supplied);
     const bool any_lit = s.servo_lamp_1 == servo::lit || s.servo_lamp_2 == servo::lit;
     if (any_lit) raise_alarm(s.alarm_servo);
     show_holding_lamp(g, any_lit, supplied);
@@ -149,8 +150,9 @@ constexpr HydraulicCircuit hydraulic_circuits[] = {
     {&S::hyd_blue_low_level, &S::hyd_blue_level_alarm},
 };
 
-template <const HydraulicCircuit& c>  // one for each circuit, so its variables are constants
+template <size_t circuit>  // one for each circuit, so its variables are constants
 void step_level_alarm(AircraftState& s, bool supplied) {
+    const HydraulicCircuit& c = hydraulic_circuits[circuit];
     if (supplied && is_on(s.*c.low_level)) {
         raise_alarm(s.*c.level_alarm);  // a cancelled alarm stays cancelled while the level is low
     } else if (s.*c.low_level == 0) {
@@ -160,8 +162,8 @@ void step_level_alarm(AircraftState& s, bool supplied) {
 
 void step_hydraulic_level_lamp(GAUGEHDR& g, AircraftState& s) {
     const bool supplied = is_on(s.onboard_battery_bus_powered);
-    step_level_alarm<hydraulic_circuits[0]>(s, supplied);
-    step_level_alarm<hydraulic_circuits[1]>(s, supplied);
+    step_level_alarm<0>(s, supplied);
+    step_level_alarm<1>(s, supplied);
     const bool any_lit = is_on(s.hyd_green_level_alarm) || is_on(s.hyd_blue_level_alarm);
     if (any_lit) raise_alarm(s.alarm_hyd_level);
     show_holding_lamp(g, any_lit, supplied);
