@@ -39,9 +39,9 @@ constexpr uint32_t disconnection_events[] = {
     event::autopilot_disconnect_last,
 };
 
-MODULE_VAR ready_switch_master = sim_var(var::autopilot_master);
-MODULE_VAR warning_master = sim_var(var::autopilot_master);
-MODULE_VAR tick_counter = sim_var(var::tick_counter);
+SimVar<var::autopilot_master> ready_switch_master;
+SimVar<var::autopilot_master> warning_master;
+SimVar<var::tick_counter> tick_counter;
 
 // --- Ready switch --------------------------------------------------------------------------
 

@@ -24,14 +24,14 @@ namespace zentavio {
 
 namespace {
 
-MODULE_VAR tick = sim_var(var::tick_counter);
-MODULE_VAR on_ground = sim_var(var::on_ground);
-MODULE_VAR airspeed = sim_var(var::indicated_airspeed_kt);
-MODULE_VAR heading = sim_var(var::heading_deg);
-MODULE_VAR spoilers = sim_var(var::spoiler_position);
-MODULE_VAR throttle_1 = sim_var(var::throttle_1);
-MODULE_VAR throttle_2 = sim_var(var::throttle_2);
-MODULE_VAR flap_angle = sim_var(var::flap_angle_deg);
+SimVar<var::tick_counter> tick;
+SimVar<var::on_ground> on_ground;
+SimVar<var::indicated_airspeed_kt> airspeed;
+SimVar<var::heading_deg> heading;
+SimVar<var::spoiler_position> spoilers;
+SimVar<var::throttle_1> throttle_1;
+SimVar<var::throttle_2> throttle_2;
+SimVar<var::flap_angle_deg> flap_angle;
 
 constexpr const char* total_weight = "(A:TOTAL WEIGHT,kilogram)";
 

@@ -15,11 +15,11 @@ namespace zentavio {
 
 namespace {
 
-MODULE_VAR tick = sim_var(var::tick_counter);
-MODULE_VAR altitude = sim_var(var::altitude_ft);
-MODULE_VAR setting_mb = sim_var(var::barometric_setting_mb);
-MODULE_VAR setting_inhg = sim_var(var::barometric_setting_inhg);
-MODULE_VAR radio_height = sim_var(var::radio_height_m);
+SimVar<var::tick_counter> tick;
+SimVar<var::altitude_ft> altitude;
+SimVar<var::barometric_setting_mb> setting_mb;
+SimVar<var::barometric_setting_inhg> setting_inhg;
+SimVar<var::radio_height_m> radio_height;
 
 // --- Barometric altimeter -------------------------------------------------------------------
 

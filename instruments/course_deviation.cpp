@@ -19,16 +19,16 @@ namespace zentavio {
 
 namespace {
 
-MODULE_VAR receiver_flags = sim_var(var::nav1_receiver_flags);
-MODULE_VAR to_from = sim_var(var::nav1_to_from);
-MODULE_VAR course = sim_var(var::nav1_course_deg);
-MODULE_VAR heading = sim_var(var::heading_deg);
-MODULE_VAR pointer_failure = sim_var(var::pointer_failure_state);
-MODULE_VAR glideslope_received = sim_var(var::nav1_glideslope_received);
-MODULE_VAR signal_strength = sim_var(var::nav1_signal_strength);
-MODULE_VAR failure_state = sim_var(var::failure_state);
-MODULE_VAR glideslope_deviation = sim_var(var::nav1_glideslope_deviation);
-MODULE_VAR course_deviation = sim_var(var::nav1_course_deviation);
+SimVar<var::nav1_receiver_flags> receiver_flags;
+SimVar<var::nav1_to_from> to_from;
+SimVar<var::nav1_course_deg> course;
+SimVar<var::heading_deg> heading;
+SimVar<var::pointer_failure_state> pointer_failure;
+SimVar<var::nav1_glideslope_received> glideslope_received;
+SimVar<var::nav1_signal_strength> signal_strength;
+SimVar<var::failure_state> failure_state;
+SimVar<var::nav1_glideslope_deviation> glideslope_deviation;
+SimVar<var::nav1_course_deviation> course_deviation;
 
 constexpr int32_t glideslope_bit = 0x40;
 constexpr int32_t localizer_bit = 0x80;

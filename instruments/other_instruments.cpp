@@ -43,7 +43,7 @@ constexpr NeedleSpec dial_needle(PIXPOINT pivot, PIXPOINT bitmap_pivot, uint32_t
 
 // --- Vertical speed ----------------------------------------------------------------------
 
-MODULE_VAR vertical_speed = sim_var(var::vertical_speed);
+SimVar<var::vertical_speed> vertical_speed;
 
 constexpr double vsi_limit_fpm = 6000.0;
 
@@ -67,8 +67,8 @@ constexpr ElementSpec vsi_needle(int32_t bitmap, uint32_t flags) {
 
 // --- Turn needle and ball ------------------------------------------------------------------
 
-MODULE_VAR turn_rate = sim_var(var::turn_rate);
-MODULE_VAR ball = sim_var(var::inclinometer_ball);
+SimVar<var::turn_rate> turn_rate;
+SimVar<var::inclinometer_ball> ball;
 
 constexpr double turn_limit = 1200.0;
 constexpr double wind_down_step = 100.0;
@@ -119,8 +119,8 @@ constexpr ElementSpec turn_needle(int32_t bitmap, uint32_t flags) {
 
 // --- Mach meter ------------------------------------------------------------------------------
 
-MODULE_VAR mach = sim_var(var::mach_as_delivered);
-MODULE_VAR mach_failure = sim_var(var::mach_failure);
+SimVar<var::mach_as_delivered> mach;
+SimVar<var::mach_failure> mach_failure;
 
 constexpr double mach_rate = 10.0;  // thousandths of the dial a cycle
 constexpr double mach_dial_top = 1000.0;
@@ -158,10 +158,10 @@ constexpr ElementSpec mach_needle(int32_t bitmap, uint32_t flags) {
 
 // --- Total air temperature and flap position ---------------------------------------------------
 
-MODULE_VAR total_air_temperature = sim_var(var::total_air_temp);
-MODULE_VAR left_flap = sim_var(var::flap_angle_deg);
-MODULE_VAR right_flap = sim_var(var::right_flap_angle_deg);
-MODULE_VAR popup_flap = sim_var(var::flap_angle_deg);
+SimVar<var::total_air_temp> total_air_temperature;
+SimVar<var::flap_angle_deg> left_flap;
+SimVar<var::right_flap_angle_deg> right_flap;
+SimVar<var::flap_angle_deg> popup_flap;
 
 // Elements of the temperature indicator.
 constexpr int first_day_flap_image = 4;  // dial, R needle, L needle
@@ -270,9 +270,9 @@ constexpr ElementSpec flap_needle(int32_t bitmap, uint32_t flags) {
 
 // --- Clock and chronograph ----------------------------------------------------------------
 
-MODULE_VAR clock_hour = sim_var(var::clock_hour);
-MODULE_VAR clock_minute = sim_var(var::clock_minute);
-MODULE_VAR time_of_day = sim_var(var::time_of_day_s);
+SimVar<var::clock_hour> clock_hour;
+SimVar<var::clock_minute> clock_minute;
+SimVar<var::time_of_day_s> time_of_day;
 
 // Elements of the clock.
 constexpr int set_lever_up = 3;

@@ -19,18 +19,18 @@ namespace zentavio {
 
 namespace {
 
-MODULE_VAR tick = sim_var(var::tick_counter);
-MODULE_VAR heading = sim_var(var::heading_deg);
-MODULE_VAR failure_state = sim_var(var::failure_state);
-MODULE_VAR rmi_failure_state = sim_var(var::pointer_failure_state);
-MODULE_VAR nav1_flags = sim_var(var::nav1_receiver_flags);
-MODULE_VAR nav2_flags = sim_var(var::nav2_receiver_flags);
-MODULE_VAR nav1_bearing = sim_var(var::nav1_relative_bearing_deg);
-MODULE_VAR nav2_bearing = sim_var(var::nav2_relative_bearing_deg);
-MODULE_VAR adf1_bearing = sim_var(var::adf1_relative_bearing_deg);
-MODULE_VAR marker_beacon = sim_var(var::marker_beacon);
-MODULE_VAR dme1_distance = sim_var(var::dme1_distance_nm);
-MODULE_VAR dme2_distance = sim_var(var::dme2_distance_nm);
+SimVar<var::tick_counter> tick;
+SimVar<var::heading_deg> heading;
+SimVar<var::failure_state> failure_state;
+SimVar<var::pointer_failure_state> rmi_failure_state;
+SimVar<var::nav1_receiver_flags> nav1_flags;
+SimVar<var::nav2_receiver_flags> nav2_flags;
+SimVar<var::nav1_relative_bearing_deg> nav1_bearing;
+SimVar<var::nav2_relative_bearing_deg> nav2_bearing;
+SimVar<var::adf1_relative_bearing_deg> adf1_bearing;
+SimVar<var::marker_beacon> marker_beacon;
+SimVar<var::dme1_distance_nm> dme1_distance;
+SimVar<var::dme2_distance_nm> dme2_distance;
 
 constexpr const char* adf2_radial = "(A:ADF Radial:2,radians)";
 
@@ -110,7 +110,7 @@ bool receiving_a_vor(MODULE_VAR& receiver_flags) {
     return (refresh_integer(receiver_flags) & (localizer_bit | glide_slope_bit)) == 0;
 }
 
-double nav_needle(bool powered, uint8_t receiver_selector, MODULE_VAR& receiver_flags, MODULE_VAR& bearing) {
+double nav_needle(bool powered, uint8_t receiver_selector, MODULE_VAR& receiver_flags, auto& bearing) {
     if (!powered || receiver_selector == 0 || !receiving_a_vor(receiver_flags)) return parked;
     return needle_angle(refresh(bearing));
 }

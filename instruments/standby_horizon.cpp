@@ -22,10 +22,10 @@ constexpr int last_night_image = 8;
 constexpr int night_flag = 9;
 constexpr int pedestal_button = 10;
 
-MODULE_VAR pitch = sim_var(var::pitch_deg);
-MODULE_VAR bank = sim_var(var::bank_deg);
-MODULE_VAR failure_1 = sim_var(var::attitude_failure_1);
-MODULE_VAR failure_2 = sim_var(var::attitude_failure_2);
+SimVar<var::pitch_deg> pitch;
+SimVar<var::bank_deg> bank;
+SimVar<var::attitude_failure_1> failure_1;
+SimVar<var::attitude_failure_2> failure_2;
 
 bool standby_supply(const AircraftState& s) {
     return is_on(s.ac_bus_1_powered) && is_on(s.ac_bus_2_powered) && is_on(s.tadg_supply_on);

@@ -61,10 +61,11 @@ int32_t ZV_CALL mouse_adapter(PIXPOINT* point, uint32_t flags) {
     return 0;
 }
 
+// The simulator calls a gauge's callback through the gauge's header, which it hands
+// over: the header is there, and is not tested again on every cycle.
 template <Stateless F>
 void ZV_CALL pre_update_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t) {
     if (service != PANEL_SERVICE_PRE_UPDATE) return;
-    if (!gauge) return;
     static constinit ChainIndex elements;
     const ChainIndexInUse in_use(elements, *gauge);
     F{}(*gauge);
@@ -72,7 +73,6 @@ void ZV_CALL pre_update_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t) {
 
 template <Stateless F>
 void ZV_CALL service_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t extra) {
-    if (!gauge) return;
     static constinit ChainIndex elements;
     const ChainIndexInUse in_use(elements, *gauge);
     F{}(*gauge, service, extra);

@@ -19,7 +19,7 @@ void close_window(uint32_t window) { send(event::window_close, window); }
 
 namespace {
 
-MODULE_VAR on_ground = sim_var(var::on_ground);
+SimVar<var::on_ground> on_ground;
 
 constexpr uint8_t show_gear_indicator = 0;
 constexpr uint8_t show_doors_indicator = 1;

@@ -81,7 +81,7 @@ constexpr AdfBox boxes[] = {
      .tenths_knob = {event::adf2_tenths_up, event::adf2_tenths_down}},
 };
 
-MODULE_VAR adf1_ident_audio = sim_var(var::adf1_ident_audio);
+SimVar<var::adf1_ident_audio> adf1_ident_audio;
 constexpr SimulatorSwitch adf1_ident{event::adf1_ident_audio_on, event::adf1_ident_audio_off};
 
 // ADF 1 only: VOICE with PP.23 puts the identification audio on, anything else off.

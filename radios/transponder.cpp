@@ -28,7 +28,7 @@ constexpr int reply_lamp = 7;
 // Drums of the window, as the state block keeps them; the code's digits from the lowest.
 constexpr size_t units = 0, tens = 1, hundreds = 2, thousands = 3;
 
-MODULE_VAR transponder_code = sim_var(var::transponder_code);
+SimVar<var::transponder_code> transponder_code;
 
 // The counter runs out first: one IDENT click keeps the lamp lit for eleven cycles.
 void light_reply_lamp(GAUGEHDR& g, AircraftState& s) {
