@@ -274,7 +274,7 @@ constexpr int last_night_element = 9;
 
 void light_dial(GAUGEHDR& g, const AircraftState& s) {
     const bool night = is_on(s.panel_night_lighting);
-    for (int k = first_night_element; k <= last_night_element; ++k) set_shown(g, k, night);
+    set_run_shown(g, first_night_element, last_night_element, night);
 }
 
 void step_airspeed_indicator(GAUGEHDR& g, AircraftState& s) {

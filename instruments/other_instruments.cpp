@@ -34,7 +34,7 @@ double limited(double& value, double lowest, double highest) {
 }
 
 void show_at_night(GAUGEHDR& g, int first, int last) {
-    for (int k = first; k <= last; ++k) set_shown(g, k, is_on(state.panel_night_lighting));
+    set_run_shown(g, first, last, is_on(state.panel_night_lighting));
 }
 
 constexpr NeedleSpec dial_needle(PIXPOINT pivot, PIXPOINT bitmap_pivot, uint32_t flags, NonlinearityTable dial) {

@@ -144,7 +144,7 @@ constexpr int readout_last_wheel = 8;
 constexpr double readout_ticks = 30.0;
 
 void show_readout(GAUGEHDR& g, bool shown) {
-    for (int k = readout_first_wheel; k <= readout_last_wheel; ++k) set_shown(g, k, shown);
+    set_run_shown(g, readout_first_wheel, readout_last_wheel, shown);
 }
 
 // A knob click shows the readout for 30 ticks; a click while it is shown takes it down for

@@ -135,7 +135,7 @@ void standby_horizon_pre_update(GAUGEHDR& g) {
     show_flag(g, state);
     run_bank(state, refresh(bank));
     run_pitch(state, refresh(pitch));
-    for (int k = first_night_image; k <= last_night_image; ++k) set_shown(g, k, is_on(state.panel_night_lighting));
+    set_run_shown(g, first_night_image, last_night_image, is_on(state.panel_night_lighting));
     set_shown(g, pedestal_button, is_on(state.panel_buttons_visible));
 }
 

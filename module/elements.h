@@ -118,6 +118,16 @@ inline void show_only(GAUGEHDR& gauge, int first, int last, int selected) {
     for (int i = 0; i <= last - first; ++i) detail::set_hidden_bit(*run[i], i == selected);
 }
 
+// Shows or hides elements first..last alike (the images of one lighting).
+inline void set_run_shown(GAUGEHDR& gauge, int first, int last, bool shown) {
+    ELEMENT_HEADER* const* run = detail::chain_index_in_use->find_run(first, last);
+    if (!run) {
+        for (int k = first; k <= last; ++k) set_shown(gauge, k, shown);
+        return;
+    }
+    for (int i = 0; i <= last - first; ++i) detail::set_hidden_bit(*run[i], shown);
+}
+
 // The index of `position` among the positions drawn by consecutive images (a knob drawn
 // at 1, 0, 2 is `image_of(pos, {1, 0, 2})`), or -1 when no image draws it.
 constexpr int image_of(uint8_t position, std::initializer_list<uint8_t> drawn) {
