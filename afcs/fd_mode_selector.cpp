@@ -42,7 +42,6 @@ int drum_image(uint8_t mode, uint8_t sense) {
 
 // What the selector's images show: the lighting, the drum's image and the wheels' flip.
 struct SelectorImages {
-    const GAUGEHDR* gauge = nullptr;
     bool night = false;
     int drum = 0;
     int flip = 0;
@@ -60,16 +59,13 @@ void write_selector_images(GAUGEHDR& g, const SelectorImages& shown) {
 }
 
 // The selector changes far less often than it is drawn: its images are written only when
-// what they show changes. The selector is the only writer of their hidden bits.
+// what they show changes.
 void show_selector(GAUGEHDR& g, const AircraftState& s) {
-    static constinit SelectorImages written;
-    const SelectorImages shown{.gauge = &g,
-                               .night = is_on(s.panel_night_lighting),
+    static constinit LastShown<SelectorImages> written;
+    const SelectorImages shown{.night = is_on(s.panel_night_lighting),
                                .drum = drum_image(s.fd_mode, s.fd_nav_sense),
                                .flip = is_on(s.fd_wheel_flip) ? 1 : 0};
-    if (shown == written) return;
-    write_selector_images(g, shown);
-    written = shown;
+    if (written.changes(g, shown)) write_selector_images(g, shown);
 }
 
 // --- Controls ------------------------------------------------------------------------------

@@ -272,9 +272,12 @@ void call_out_takeoff_speeds(AircraftState& s) {
 constexpr int first_night_element = 5;
 constexpr int last_night_element = 9;
 
+// The lighting changes far less often than the dial is drawn: its images are written only
+// when it does (the step serves both indicators).
 void light_dial(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<bool, 2> written;
     const bool night = is_on(s.panel_night_lighting);
-    set_run_shown(g, first_night_element, last_night_element, night);
+    if (written.changes(g, night)) set_run_shown(g, first_night_element, last_night_element, night);
 }
 
 void step_airspeed_indicator(GAUGEHDR& g, AircraftState& s) {

@@ -33,8 +33,13 @@ double limited(double& value, double lowest, double highest) {
     return value;
 }
 
-void show_at_night(GAUGEHDR& g, int first, int last) {
-    set_run_shown(g, first, last, is_on(state.panel_night_lighting));
+// The lighting changes far less often than the instruments are drawn: their night
+// images are written only when it does (images 2 and 3 serve three instruments).
+template <int First, int Last>
+void show_at_night(GAUGEHDR& g) {
+    static constinit LastShown<bool, 3> written;
+    const bool night = is_on(state.panel_night_lighting);
+    if (written.changes(g, night)) set_run_shown(g, First, Last, night);
 }
 
 constexpr NeedleSpec dial_needle(PIXPOINT pivot, PIXPOINT bitmap_pivot, uint32_t flags, NonlinearityTable dial) {
@@ -57,7 +62,7 @@ constexpr NONLINEARITY vsi_dial[] = {
 // Metres per second times 256, in feet per minute: published for the cabin instruments.
 void vsi_pre_update(GAUGEHDR& g) {
     take_reading(state.vsi_vertical_speed_fpm, refresh(vertical_speed) / 256.0 * 3.281 * 60.0);
-    show_at_night(g, 2, 3);
+    show_at_night<2, 3>(g);
 }
 
 constexpr ElementSpec vsi_needle(int32_t bitmap, uint32_t flags) {
@@ -104,7 +109,7 @@ void run_ball(AircraftState& s) {
 void turn_pre_update(GAUGEHDR& g) {
     run_turn_needle(state);
     run_ball(state);
-    show_at_night(g, 4, 7);
+    show_at_night<4, 7>(g);
 }
 
 constexpr ElementSpec turn_ball(int32_t bitmap, uint32_t flags) {
@@ -148,7 +153,7 @@ void run_mach_pointer(AircraftState& s) {
 
 void mach_pre_update(GAUGEHDR& g) {
     run_mach_pointer(state);
-    show_at_night(g, 2, 3);
+    show_at_night<2, 3>(g);
 }
 
 constexpr ElementSpec mach_needle(int32_t bitmap, uint32_t flags) {
@@ -254,7 +259,7 @@ void tat_pre_update(GAUGEHDR& g) {
     run_flap_values(state);
     run_flap_popup(state);
     show_flap_face(g, state);
-    show_at_night(g, 2, 3);
+    show_at_night<2, 3>(g);
 }
 
 constexpr ElementSpec tat_needle(int32_t bitmap, uint32_t flags) {

@@ -373,19 +373,32 @@ constexpr int last_label = 13;
 constexpr uint8_t dme_1 = 1;
 constexpr uint8_t dme_2 = 2;
 
-void show_dme_lighting(GAUGEHDR& g, const AircraftState& s) {
-    const bool night = is_on(s.panel_night_lighting);
-    set_shown(g, night_face, night);
+// What the DME's images show: the lighting, the OFF flag and the label of the DME read.
+struct DmeImages {
+    bool night = false;
+    bool off_flag = false;
+    int label = 0;
+    bool operator==(const DmeImages&) const = default;
+};
+
+void write_dme_images(GAUGEHDR& g, const DmeImages& shown) {
+    set_shown(g, night_face, shown.night);
     for (int wheel = 0; wheel < 3; ++wheel) {
-        set_shown(g, night_wheels + wheel, night);
-        set_shown(g, day_wheels + wheel, !night);
+        set_shown(g, night_wheels + wheel, shown.night);
+        set_shown(g, day_wheels + wheel, !shown.night);
     }
-    show_day_or_night(g, day_off_flag, night_off_flag, 1, is_on(s.dme_flag_in_view) ? 0 : -1, night);
+    show_day_or_night(g, day_off_flag, night_off_flag, 1, shown.off_flag ? 0 : -1, shown.night);
+    show_only(g, first_label, last_label, shown.label);
 }
 
-void show_dme_label(GAUGEHDR& g, const AircraftState& s) {
-    const int label = (s.dme_selector == dme_2 ? 2 : 0) + (is_on(s.panel_night_lighting) ? 1 : 0);
-    show_only(g, first_label, last_label, label);
+// The images change far less often than the gauge is drawn: written only when they do.
+void show_dme_images(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<DmeImages> written;
+    const bool night = is_on(s.panel_night_lighting);
+    const DmeImages shown{.night = night,
+                          .off_flag = is_on(s.dme_flag_in_view),
+                          .label = (s.dme_selector == dme_2 ? 2 : 0) + (night ? 1 : 0)};
+    if (written.changes(g, shown)) write_dme_images(g, shown);
 }
 
 // No station, an unpowered receiver, a receiver switched off or no TADG supply: OFF flag.
@@ -417,8 +430,7 @@ void roll_dme_wheels(AircraftState& s) {
 
 void dme_pre_update(GAUGEHDR& g, AircraftState& s) {
     lookup(dme1_distance);
-    show_dme_lighting(g, s);  // the OFF flag as the previous cycle left it
-    show_dme_label(g, s);
+    show_dme_images(g, s);  // the OFF flag as the previous cycle left it
     read_dme_distance(s);
     roll_dme_wheels(s);
 }
