@@ -562,8 +562,26 @@ void step_autopilot(GAUGEHDR& g, AircraftState& s) {
     coordinate_rudder(s);
 }
 
+// What the second box's images show: the wheel's image and the lamps.
+struct SecondBoxImages {
+    int wheel = 0;
+    bool engage = false, hdg_sel = false, loc_vor = false, glide = false, alt_hold = false, alt_soft = false;
+    bool operator==(const SecondBoxImages&) const = default;
+};
+
+void write_second_box_images(GAUGEHDR& g, const SecondBoxImages& shown) {
+    const BoxElements& e = second_box_elements;
+    show_only(g, e.wheel_day, e.wheel_day + 2, shown.wheel);
+    set_shown(g, e.engage, shown.engage);
+    set_shown(g, e.hdg_sel, shown.hdg_sel);
+    set_shown(g, e.loc_vor, shown.loc_vor);
+    set_shown(g, e.glide, shown.glide);
+    set_shown(g, e.alt_hold, shown.alt_hold);
+    set_shown(g, e.alt_soft, shown.alt_soft);
+}
+
 // The second box draws what the first one decided: its own wheel image, and lamps on the
-// same conditions as the first box's.
+// same conditions as the first box's, written only when they change (they rarely do).
 void draw_second_box(GAUGEHDR& g, AircraftState& s) {
     const double master = refresh(second_box.master);
     const bool on = master == 1.0;
@@ -576,16 +594,18 @@ void draw_second_box(GAUGEHDR& g, AircraftState& s) {
     const int image = pitch_wheel_image(
         {s.ap2_wheel_up_clicked, s.ap2_wheel_dn_clicked, s.ap2_wheel_timer_running, s.ap2_wheel_timer_deadline},
         refresh(second_box.tick));
-    show_only(g, second_box_elements.wheel_day, second_box_elements.wheel_day + 2, image);
-
     const bool working = on && ready(s);
-    const BoxElements& e = second_box_elements;
-    set_shown(g, e.engage, working);
-    set_shown(g, e.hdg_sel, working && is_on(s.ap_hdg_sel));
-    set_shown(g, e.loc_vor, working && s.ap_nav_mode != nav_off);
-    set_shown(g, e.glide, working && is_on(s.ap_glide_mode));
-    set_shown(g, e.alt_hold, working && is_on(s.ap_alt_hold_selected) && altitude_hold);
-    set_shown(g, e.alt_soft, working && is_on(s.ap_alt_soft_selected) && altitude_hold);
+    const SecondBoxImages shown{
+        .wheel = image,
+        .engage = working,
+        .hdg_sel = working && is_on(s.ap_hdg_sel),
+        .loc_vor = working && s.ap_nav_mode != nav_off,
+        .glide = working && is_on(s.ap_glide_mode),
+        .alt_hold = working && is_on(s.ap_alt_hold_selected) && altitude_hold,
+        .alt_soft = working && is_on(s.ap_alt_soft_selected) && altitude_hold,
+    };
+    static constinit LastShown<SecondBoxImages> written;
+    if (written.changes(g, shown)) write_second_box_images(g, shown);
 }
 
 // The turn-knob pointer's dial: selected bank against a point on the face.

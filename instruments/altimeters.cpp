@@ -2,6 +2,7 @@
 // radio altimeter `ralt_tz` with its ON knob, and `raltmini_tz`, a repeater of the radio
 // altimeter's pointer for another panel view.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -59,11 +60,20 @@ void set_counter(double (&wheels)[4], double v) {
     }
 }
 
+// The wheels set again from the setting they were last set from stay as they are (the
+// setting rarely changes): that step is skipped. What they were set from is kept in the
+// state block beside them, so a reset of the one resets the other.
+void set_counter_from(double (&wheels)[4], double v, double& set_from) {
+    if (std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(set_from)) return;
+    set_counter(wheels, v);
+    set_from = v;
+}
+
 void update_setting_counters(AircraftState& s) {
     s.altimeter_inches_setting = refresh(setting_inhg) * 100.0;
-    set_counter(s.altimeter_inches_wheels, s.altimeter_inches_setting);
+    set_counter_from(s.altimeter_inches_wheels, s.altimeter_inches_setting, s.altimeter_inches_wheels_from);
     s.altimeter_millibar_setting = refresh(setting_mb);
-    set_counter(s.altimeter_millibar_wheels, s.altimeter_millibar_setting);
+    set_counter_from(s.altimeter_millibar_wheels, s.altimeter_millibar_setting, s.altimeter_millibar_wheels_from);
 }
 
 void step_barometric_altimeter(AircraftState& s) {
