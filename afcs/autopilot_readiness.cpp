@@ -57,10 +57,21 @@ constexpr int day_set = 1;
 constexpr int night_set = 4;
 
 // The green lamp says the autopilot is ready and not yet engaged.
+// What the switch's images show.
+struct SwitchImages {
+    bool on = false;
+    bool lamp = false;
+    bool night = false;
+    bool operator==(const SwitchImages&) const = default;
+};
+
+// The switch and its lamp change far less often than they are drawn: written only when they do.
 void show_ready_switch(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<SwitchImages> written;
     const bool on = is_on(s.ap_ready_switch);
     const bool lamp = on && is_on(s.ap_ready) && refresh(ready_switch_master) == 0.0;
     const bool night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, {.on = on, .lamp = lamp, .night = night})) return;
     for (int set : {day_set, night_set}) {
         const bool lit_set = (set == night_set) == night;
         set_shown(g, set, lit_set && lamp);

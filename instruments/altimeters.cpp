@@ -165,15 +165,21 @@ constexpr int night_pointer = 3;
 constexpr int day_knob = 4;
 constexpr int night_knob = 5;
 
+// The lighting changes far less often than the altimeters are drawn: their images are
+// written only when it does.
 void light_radio_altimeter(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<bool> written;
     const bool night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, night)) return;
     for (int k : {day_dial, day_pointer, day_knob}) set_shown(g, k, !night);
     for (int k : {night_dial, night_pointer, night_knob}) set_shown(g, k, night);
 }
 
 // The repeater lays its night images over the day ones.
 void light_radio_altimeter_repeater(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<bool> written;
     const bool night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, night)) return;
     set_shown(g, night_dial, night);
     set_shown(g, night_pointer, night);
 }

@@ -348,8 +348,11 @@ void run_gyro(AircraftState& s) {
     }
 }
 
+// The lighting changes far less often than the instrument is drawn: written only when it does.
 void show_lighting(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<bool> written;
     const bool night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, night)) return;
     set_shown(g, night_face, night);
     set_shown(g, night_knob_pointer, night);
     set_shown(g, day_face, !night);

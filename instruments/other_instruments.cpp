@@ -245,9 +245,18 @@ void run_flap_popup(AircraftState& s) {
 }
 
 // At night the lit flap face covers the day one, which stays as it was underneath.
+// What the flap faces show: the face popped up, and the lighting.
+struct FlapFaceImages {
+    bool face = false;
+    bool at_night = false;
+    bool operator==(const FlapFaceImages&) const = default;
+};
+
 void show_flap_face(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<FlapFaceImages> written;  // written only when they change
     const bool face = is_on(s.flap_face_shown);
     const bool at_night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, {.face = face, .at_night = at_night})) return;
     for (int i = 0; i < 3; ++i) {
         if (!face || !at_night) set_shown(g, first_day_flap_image + i, face);
         set_shown(g, first_night_flap_image + i, face && at_night);

@@ -133,8 +133,12 @@ void point_adf_needles(AircraftState& s) {
     }
 }
 
+// The lighting changes far less often than the indicators are drawn: the knob images are
+// written only when it does (the step serves both indicators).
 void light_knob(GAUGEHDR& g, const AircraftState& s, const Rmi& rmi) {
-    show_day_or_night(g, rmi.day_knob, rmi.day_knob + 1, 1, 0, is_on(s.panel_night_lighting));
+    static constinit LastShown<bool, 2> written;
+    const bool night = is_on(s.panel_night_lighting);
+    if (written.changes(g, night)) show_day_or_night(g, rmi.day_knob, rmi.day_knob + 1, 1, 0, night);
 }
 
 // --- The selected-heading readout of adf_tz ----------------------------------------------
