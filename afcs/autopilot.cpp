@@ -478,11 +478,26 @@ int pitch_wheel_image(PitchWheelImage w, double tick) {
     return image;
 }
 
+// What the wheel's images show.
+struct WheelImages {
+    int image = 0;
+    bool night = false;
+    bool operator==(const WheelImages&) const = default;
+};
+
+// The wheel rolls far less often than the box is drawn: its images are written only when it does.
+void show_wheel(GAUGEHDR& g, int image, bool night) {
+    static constinit LastShown<WheelImages> written;
+    if (written.changes(g, {.image = image, .night = night})) {
+        show_day_or_night(g, main_box.wheel_day, wheel_night, 3, image, night);
+    }
+}
+
 void animate_pitch_wheel(GAUGEHDR& g, AircraftState& s) {
     const double tick = refresh(sim.tick);
     const int image = pitch_wheel_image(
         {s.ap_wheel_up_clicked, s.ap_wheel_dn_clicked, s.ap_wheel_timer_running, s.ap_wheel_timer_deadline}, tick);
-    show_day_or_night(g, main_box.wheel_day, wheel_night, 3, image, is_on(s.panel_night_lighting));
+    show_wheel(g, image, is_on(s.panel_night_lighting));
 }
 
 // --- Rudder coordination ---------------------------------------------------------------------
@@ -532,8 +547,11 @@ void coordinate_rudder(AircraftState& s) {
 
 // --- The cycle --------------------------------------------------------------------------------
 
+// The lighting changes far less often than the box is drawn: written only when it does.
 void show_night_images(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<bool> written;
     const bool night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, night)) return;
     set_shown(g, night_face, night);
     set_shown(g, pointer_night, night);
     set_shown(g, pointer_day, !night);

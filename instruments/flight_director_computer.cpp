@@ -131,8 +131,12 @@ void compute_pitch_commands(AircraftState& s) {
 
 bool is_heading(double h) { return h >= 0.0 && h <= 360.0; }
 
-// a - b brought into -180..+180, however far apart they are.
-double wrapped_difference(double a, double b) { return std::remainder(a - b, 360.0); }
+// a - b brought into -180..+180, however far apart they are. A difference already within
+// it is its own remainder (the usual case: the library call is left for the others).
+double wrapped_difference(double a, double b) {
+    const double d = a - b;
+    return std::fabs(d) <= 180.0 ? d : std::remainder(d, 360.0);
+}
 
 // The error towards a target heading; nothing changes while the heading is not one.
 double heading_error(double target, double heading_deg, double previous, double dead_band) {
