@@ -221,10 +221,31 @@ CardRow card_row(uint32_t whole_kt) {
     return {to_integer<uint8_t>(static_cast<double>(tens)), to_integer<uint8_t>(static_cast<double>(units))};
 }
 
+// What the card's images show: the card, and its Vr or Vapp window.
+struct CardImages {
+    bool shown = false;
+    bool vr = false;
+    bool operator==(const CardImages&) const = default;
+};
+
+// The card changes far less often than the indicator is drawn: its images are written
+// only when they change.
+void show_card(GAUGEHDR& g, const CardImages& card) {
+    static constinit LastShown<CardImages> written;
+    if (!written.changes(g, card)) return;
+    if (!card.shown) {
+        set_run_shown(g, card_vr, last_wheel, false);
+        return;
+    }
+    set_shown(g, card_vr, card.vr);
+    set_shown(g, card_vapp, !card.vr);
+    set_run_shown(g, first_wheel, last_wheel, true);
+}
+
 void update_card(GAUGEHDR& g, AircraftState& s) {
     const bool ground = refresh(on_ground) == 1.0;
     if (!is_on(s.ias_speed_card_shown)) {
-        for (int k = card_vr; k <= last_wheel; ++k) hide(g, k);
+        show_card(g, {.shown = false});
         return;
     }
     const CardRow vrf = card_row(s.ias_vrf_kt);
@@ -233,9 +254,7 @@ void update_card(GAUGEHDR& g, AircraftState& s) {
     s.ias_card_vrf_units = vrf.units;
     s.ias_card_second_tens = second.tens;
     s.ias_card_second_units = second.units;
-    set_shown(g, card_vr, ground);
-    set_shown(g, card_vapp, !ground);
-    for (int k = first_wheel; k <= last_wheel; ++k) show(g, k);
+    show_card(g, {.shown = true, .vr = ground});
 }
 
 // --- Take-off call-outs ------------------------------------------------------------------------
