@@ -56,8 +56,7 @@ constexpr MODULE_VAR sim_var(uint32_t id) {
 }
 
 // A record whose id is fixed where it is declared (`SimVar<var::altitude_ft> altitude;`):
-// the same record, whose reads need no look at the id, the compiler knowing it. The
-// gauges read a few hundred variables a cycle.
+// the same record, read without a look at the id, which the compiler knows.
 template <uint32_t Id>
 struct SimVar : MODULE_VAR {
     constexpr SimVar() : MODULE_VAR(sim_var(Id)) {}
