@@ -24,36 +24,33 @@ using namespace autopilot;
 // The simulator's variables the box reads. Each is refreshed once at the start of the
 // cycle; the steps that say so refresh theirs again, the others read it as it stands.
 struct SimulatorReadings {
-    MODULE_VAR tick = sim_var(var::tick_counter);
-    MODULE_VAR glideslope_deviation = sim_var(var::nav1_glideslope_deviation);
-    MODULE_VAR on_ground = sim_var(var::on_ground);
-    MODULE_VAR vertical_speed = sim_var(var::vertical_speed);
-    MODULE_VAR ball = sim_var(var::inclinometer_ball);
-    MODULE_VAR altitude = sim_var(var::altitude_ft);
-    MODULE_VAR pitch = sim_var(var::pitch_deg);
-    MODULE_VAR bank_0_360 = sim_var(var::bank_0_360_deg);
-    MODULE_VAR bank = sim_var(var::bank_deg);
-    MODULE_VAR master = sim_var(var::autopilot_master);
-    MODULE_VAR wing_leveller = sim_var(var::wing_leveller);
-    MODULE_VAR nav1_hold = sim_var(var::nav1_hold);
-    MODULE_VAR heading_hold = sim_var(var::heading_hold);
-    MODULE_VAR altitude_hold = sim_var(var::altitude_hold);
-    MODULE_VAR glideslope_hold = sim_var(var::glideslope_hold);
-    MODULE_VAR approach_hold = sim_var(var::approach_hold);
-    MODULE_VAR airspeed_hold = sim_var(var::airspeed_hold);
-    MODULE_VAR elevator = sim_var(var::elevator_position);
-    MODULE_VAR throttle_1 = sim_var(var::throttle_1);
-    MODULE_VAR throttle_2 = sim_var(var::throttle_2);
-    MODULE_VAR radio_height = sim_var(var::radio_height_m);
-    MODULE_VAR loc_vor_nav1 = sim_var(var::loc_vor_uses_nav1_hold);
+    SimVar<var::tick_counter> tick;
+    SimVar<var::nav1_glideslope_deviation> glideslope_deviation;
+    SimVar<var::on_ground> on_ground;
+    SimVar<var::vertical_speed> vertical_speed;
+    SimVar<var::inclinometer_ball> ball;
+    SimVar<var::altitude_ft> altitude;
+    SimVar<var::pitch_deg> pitch;
+    SimVar<var::bank_0_360_deg> bank_0_360;
+    SimVar<var::bank_deg> bank;
+    SimVar<var::autopilot_master> master;
+    SimVar<var::wing_leveller> wing_leveller;
+    SimVar<var::nav1_hold> nav1_hold;
+    SimVar<var::heading_hold> heading_hold;
+    SimVar<var::altitude_hold> altitude_hold;
+    SimVar<var::glideslope_hold> glideslope_hold;
+    SimVar<var::approach_hold> approach_hold;
+    SimVar<var::airspeed_hold> airspeed_hold;
+    SimVar<var::elevator_position> elevator;
+    SimVar<var::throttle_1> throttle_1;
+    SimVar<var::throttle_2> throttle_2;
+    SimVar<var::radio_height_m> radio_height;
+    SimVar<var::loc_vor_uses_nav1_hold> loc_vor_nav1;
 
     void refresh_all() {
-        for (MODULE_VAR* v : {&tick, &glideslope_deviation, &on_ground, &vertical_speed, &ball, &altitude, &pitch,
-                              &bank_0_360, &bank, &master, &wing_leveller, &nav1_hold, &heading_hold, &altitude_hold,
-                              &glideslope_hold, &approach_hold, &airspeed_hold, &elevator, &throttle_1, &throttle_2,
-                              &radio_height, &loc_vor_nav1}) {
-            lookup(*v);
-        }
+        lookup_all(tick, glideslope_deviation, on_ground, vertical_speed, ball, altitude, pitch, bank_0_360, bank,
+                   master, wing_leveller, nav1_hold, heading_hold, altitude_hold, glideslope_hold, approach_hold,
+                   airspeed_hold, elevator, throttle_1, throttle_2, radio_height, loc_vor_nav1);
     }
 };
 
@@ -61,9 +58,9 @@ SimulatorReadings sim;
 
 // The second box reads its own records, so that drawing it never refreshes the first's.
 struct SecondBoxReadings {
-    MODULE_VAR tick = sim_var(var::tick_counter);
-    MODULE_VAR master = sim_var(var::autopilot_master);
-    MODULE_VAR altitude_hold = sim_var(var::altitude_hold);
+    SimVar<var::tick_counter> tick;
+    SimVar<var::autopilot_master> master;
+    SimVar<var::altitude_hold> altitude_hold;
 };
 
 SecondBoxReadings second_box;
@@ -76,8 +73,8 @@ constexpr double host_units_per_fpm = 1.30048;
 constexpr double feet_per_metre = 3.281;
 
 // Simulator booleans are compared with 1.0 and 0.0 exactly: any other value is neither.
-bool reads_on(const MODULE_VAR& v) { return value_of(v) == 1.0; }
-bool reads_off(const MODULE_VAR& v) { return value_of(v) == 0.0; }
+bool reads_on(const auto& v) { return value_of(v) == 1.0; }
+bool reads_off(const auto& v) { return value_of(v) == 0.0; }
 
 bool engaged() { return reads_on(sim.master); }
 bool disengaged() { return reads_off(sim.master); }
@@ -481,11 +478,26 @@ int pitch_wheel_image(PitchWheelImage w, double tick) {
     return image;
 }
 
+// What the wheel's images show.
+struct WheelImages {
+    int image = 0;
+    bool night = false;
+    bool operator==(const WheelImages&) const = default;
+};
+
+// The wheel rolls far less often than the box is drawn: its images are written only when it does.
+void show_wheel(GAUGEHDR& g, int image, bool night) {
+    static constinit LastShown<WheelImages> written;
+    if (written.changes(g, {.image = image, .night = night})) {
+        show_day_or_night(g, main_box.wheel_day, wheel_night, 3, image, night);
+    }
+}
+
 void animate_pitch_wheel(GAUGEHDR& g, AircraftState& s) {
     const double tick = refresh(sim.tick);
     const int image = pitch_wheel_image(
         {s.ap_wheel_up_clicked, s.ap_wheel_dn_clicked, s.ap_wheel_timer_running, s.ap_wheel_timer_deadline}, tick);
-    show_day_or_night(g, main_box.wheel_day, wheel_night, 3, image, is_on(s.panel_night_lighting));
+    show_wheel(g, image, is_on(s.panel_night_lighting));
 }
 
 // --- Rudder coordination ---------------------------------------------------------------------
@@ -535,8 +547,11 @@ void coordinate_rudder(AircraftState& s) {
 
 // --- The cycle --------------------------------------------------------------------------------
 
+// The lighting changes far less often than the box is drawn: written only when it does.
 void show_night_images(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<bool> written;
     const bool night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, night)) return;
     set_shown(g, night_face, night);
     set_shown(g, pointer_night, night);
     set_shown(g, pointer_day, !night);
@@ -565,8 +580,26 @@ void step_autopilot(GAUGEHDR& g, AircraftState& s) {
     coordinate_rudder(s);
 }
 
+// What the second box's images show: the wheel's image and the lamps.
+struct SecondBoxImages {
+    int wheel = 0;
+    bool engage = false, hdg_sel = false, loc_vor = false, glide = false, alt_hold = false, alt_soft = false;
+    bool operator==(const SecondBoxImages&) const = default;
+};
+
+void write_second_box_images(GAUGEHDR& g, const SecondBoxImages& shown) {
+    const BoxElements& e = second_box_elements;
+    show_only(g, e.wheel_day, e.wheel_day + 2, shown.wheel);
+    set_shown(g, e.engage, shown.engage);
+    set_shown(g, e.hdg_sel, shown.hdg_sel);
+    set_shown(g, e.loc_vor, shown.loc_vor);
+    set_shown(g, e.glide, shown.glide);
+    set_shown(g, e.alt_hold, shown.alt_hold);
+    set_shown(g, e.alt_soft, shown.alt_soft);
+}
+
 // The second box draws what the first one decided: its own wheel image, and lamps on the
-// same conditions as the first box's.
+// same conditions as the first box's, written only when they change (they rarely do).
 void draw_second_box(GAUGEHDR& g, AircraftState& s) {
     const double master = refresh(second_box.master);
     const bool on = master == 1.0;
@@ -579,16 +612,18 @@ void draw_second_box(GAUGEHDR& g, AircraftState& s) {
     const int image = pitch_wheel_image(
         {s.ap2_wheel_up_clicked, s.ap2_wheel_dn_clicked, s.ap2_wheel_timer_running, s.ap2_wheel_timer_deadline},
         refresh(second_box.tick));
-    show_only(g, second_box_elements.wheel_day, second_box_elements.wheel_day + 2, image);
-
     const bool working = on && ready(s);
-    const BoxElements& e = second_box_elements;
-    set_shown(g, e.engage, working);
-    set_shown(g, e.hdg_sel, working && is_on(s.ap_hdg_sel));
-    set_shown(g, e.loc_vor, working && s.ap_nav_mode != nav_off);
-    set_shown(g, e.glide, working && is_on(s.ap_glide_mode));
-    set_shown(g, e.alt_hold, working && is_on(s.ap_alt_hold_selected) && altitude_hold);
-    set_shown(g, e.alt_soft, working && is_on(s.ap_alt_soft_selected) && altitude_hold);
+    const SecondBoxImages shown{
+        .wheel = image,
+        .engage = working,
+        .hdg_sel = working && is_on(s.ap_hdg_sel),
+        .loc_vor = working && s.ap_nav_mode != nav_off,
+        .glide = working && is_on(s.ap_glide_mode),
+        .alt_hold = working && is_on(s.ap_alt_hold_selected) && altitude_hold,
+        .alt_soft = working && is_on(s.ap_alt_soft_selected) && altitude_hold,
+    };
+    static constinit LastShown<SecondBoxImages> written;
+    if (written.changes(g, shown)) write_second_box_images(g, shown);
 }
 
 // The turn-knob pointer's dial: selected bank against a point on the face.

@@ -9,8 +9,8 @@ namespace zentavio::autopilot {
 
 namespace {
 
-MODULE_VAR master = sim_var(var::autopilot_master);
-MODULE_VAR loc_vor_nav1 = sim_var(var::loc_vor_uses_nav1_hold);
+SimVar<var::autopilot_master> master;
+SimVar<var::loc_vor_uses_nav1_hold> loc_vor_nav1;
 
 bool engaged() { return refresh(master) == 1.0; }
 bool ready(const AircraftState& s) { return is_on(s.ap_ready); }

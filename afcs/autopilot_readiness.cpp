@@ -39,9 +39,9 @@ constexpr uint32_t disconnection_events[] = {
     event::autopilot_disconnect_last,
 };
 
-MODULE_VAR ready_switch_master = sim_var(var::autopilot_master);
-MODULE_VAR warning_master = sim_var(var::autopilot_master);
-MODULE_VAR tick_counter = sim_var(var::tick_counter);
+SimVar<var::autopilot_master> ready_switch_master;
+SimVar<var::autopilot_master> warning_master;
+SimVar<var::tick_counter> tick_counter;
 
 // --- Ready switch --------------------------------------------------------------------------
 
@@ -57,10 +57,21 @@ constexpr int day_set = 1;
 constexpr int night_set = 4;
 
 // The green lamp says the autopilot is ready and not yet engaged.
+// What the switch's images show.
+struct SwitchImages {
+    bool on = false;
+    bool lamp = false;
+    bool night = false;
+    bool operator==(const SwitchImages&) const = default;
+};
+
+// The switch and its lamp change far less often than they are drawn: written only when they do.
 void show_ready_switch(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<SwitchImages> written;
     const bool on = is_on(s.ap_ready_switch);
     const bool lamp = on && is_on(s.ap_ready) && refresh(ready_switch_master) == 0.0;
     const bool night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, {.on = on, .lamp = lamp, .night = night})) return;
     for (int set : {day_set, night_set}) {
         const bool lit_set = (set == night_set) == night;
         set_shown(g, set, lit_set && lamp);

@@ -40,17 +40,32 @@ int drum_image(uint8_t mode, uint8_t sense) {
     }
 }
 
-void show_selector(GAUGEHDR& g, const AircraftState& s) {
-    const bool night = is_on(s.panel_night_lighting);
-    set_shown(g, night_face, night);
-    const int shown = drum_image(s.fd_mode, s.fd_nav_sense);
+// What the selector's images show: the lighting, the drum's image and the wheels' flip.
+struct SelectorImages {
+    bool night = false;
+    int drum = 0;
+    int flip = 0;
+    bool operator==(const SelectorImages&) const = default;
+};
+
+void write_selector_images(GAUGEHDR& g, const SelectorImages& shown) {
+    set_shown(g, night_face, shown.night);
     for (int k : drum_images) {
-        set_shown(g, k, !night && k == shown);
-        set_shown(g, k + night_offset, night && k == shown);
+        set_shown(g, k, !shown.night && k == shown.drum);
+        set_shown(g, k + night_offset, shown.night && k == shown.drum);
     }
-    const int flip = is_on(s.fd_wheel_flip) ? 1 : 0;
-    show_day_or_night(g, left_wheel, left_wheel + night_offset, 2, flip, night);
-    show_day_or_night(g, right_wheel, right_wheel + night_offset, 2, flip, night);
+    show_day_or_night(g, left_wheel, left_wheel + night_offset, 2, shown.flip, shown.night);
+    show_day_or_night(g, right_wheel, right_wheel + night_offset, 2, shown.flip, shown.night);
+}
+
+// The selector changes far less often than it is drawn: its images are written only when
+// what they show changes.
+void show_selector(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<SelectorImages> written;
+    const SelectorImages shown{.night = is_on(s.panel_night_lighting),
+                               .drum = drum_image(s.fd_mode, s.fd_nav_sense),
+                               .flip = is_on(s.fd_wheel_flip) ? 1 : 0};
+    if (written.changes(g, shown)) write_selector_images(g, shown);
 }
 
 // --- Controls ------------------------------------------------------------------------------

@@ -24,14 +24,14 @@ namespace zentavio {
 
 namespace {
 
-MODULE_VAR tick = sim_var(var::tick_counter);
-MODULE_VAR on_ground = sim_var(var::on_ground);
-MODULE_VAR airspeed = sim_var(var::indicated_airspeed_kt);
-MODULE_VAR heading = sim_var(var::heading_deg);
-MODULE_VAR spoilers = sim_var(var::spoiler_position);
-MODULE_VAR throttle_1 = sim_var(var::throttle_1);
-MODULE_VAR throttle_2 = sim_var(var::throttle_2);
-MODULE_VAR flap_angle = sim_var(var::flap_angle_deg);
+SimVar<var::tick_counter> tick;
+SimVar<var::on_ground> on_ground;
+SimVar<var::indicated_airspeed_kt> airspeed;
+SimVar<var::heading_deg> heading;
+SimVar<var::spoiler_position> spoilers;
+SimVar<var::throttle_1> throttle_1;
+SimVar<var::throttle_2> throttle_2;
+SimVar<var::flap_angle_deg> flap_angle;
 
 constexpr const char* total_weight = "(A:TOTAL WEIGHT,kilogram)";
 
@@ -221,10 +221,31 @@ CardRow card_row(uint32_t whole_kt) {
     return {to_integer<uint8_t>(static_cast<double>(tens)), to_integer<uint8_t>(static_cast<double>(units))};
 }
 
+// What the card's images show: the card, and its Vr or Vapp window.
+struct CardImages {
+    bool shown = false;
+    bool vr = false;
+    bool operator==(const CardImages&) const = default;
+};
+
+// The card changes far less often than the indicator is drawn: its images are written
+// only when they change.
+void show_card(GAUGEHDR& g, const CardImages& card) {
+    static constinit LastShown<CardImages> written;
+    if (!written.changes(g, card)) return;
+    if (!card.shown) {
+        set_run_shown(g, card_vr, last_wheel, false);
+        return;
+    }
+    set_shown(g, card_vr, card.vr);
+    set_shown(g, card_vapp, !card.vr);
+    set_run_shown(g, first_wheel, last_wheel, true);
+}
+
 void update_card(GAUGEHDR& g, AircraftState& s) {
     const bool ground = refresh(on_ground) == 1.0;
     if (!is_on(s.ias_speed_card_shown)) {
-        for (int k = card_vr; k <= last_wheel; ++k) hide(g, k);
+        show_card(g, {.shown = false});
         return;
     }
     const CardRow vrf = card_row(s.ias_vrf_kt);
@@ -233,9 +254,7 @@ void update_card(GAUGEHDR& g, AircraftState& s) {
     s.ias_card_vrf_units = vrf.units;
     s.ias_card_second_tens = second.tens;
     s.ias_card_second_units = second.units;
-    set_shown(g, card_vr, ground);
-    set_shown(g, card_vapp, !ground);
-    for (int k = first_wheel; k <= last_wheel; ++k) show(g, k);
+    show_card(g, {.shown = true, .vr = ground});
 }
 
 // --- Take-off call-outs ------------------------------------------------------------------------
@@ -272,9 +291,12 @@ void call_out_takeoff_speeds(AircraftState& s) {
 constexpr int first_night_element = 5;
 constexpr int last_night_element = 9;
 
+// The lighting changes far less often than the dial is drawn: its images are written only
+// when it does (the step serves both indicators).
 void light_dial(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<bool, 2> written;
     const bool night = is_on(s.panel_night_lighting);
-    for (int k = first_night_element; k <= last_night_element; ++k) set_shown(g, k, night);
+    if (written.changes(g, night)) set_run_shown(g, first_night_element, last_night_element, night);
 }
 
 void step_airspeed_indicator(GAUGEHDR& g, AircraftState& s) {

@@ -2,6 +2,7 @@
 // radio altimeter `ralt_tz` with its ON knob, and `raltmini_tz`, a repeater of the radio
 // altimeter's pointer for another panel view.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -15,11 +16,11 @@ namespace zentavio {
 
 namespace {
 
-MODULE_VAR tick = sim_var(var::tick_counter);
-MODULE_VAR altitude = sim_var(var::altitude_ft);
-MODULE_VAR setting_mb = sim_var(var::barometric_setting_mb);
-MODULE_VAR setting_inhg = sim_var(var::barometric_setting_inhg);
-MODULE_VAR radio_height = sim_var(var::radio_height_m);
+SimVar<var::tick_counter> tick;
+SimVar<var::altitude_ft> altitude;
+SimVar<var::barometric_setting_mb> setting_mb;
+SimVar<var::barometric_setting_inhg> setting_inhg;
+SimVar<var::radio_height_m> radio_height;
 
 // --- Barometric altimeter -------------------------------------------------------------------
 
@@ -59,11 +60,20 @@ void set_counter(double (&wheels)[4], double v) {
     }
 }
 
+// The wheels set again from the setting they were last set from stay as they are (the
+// setting rarely changes): that step is skipped. What they were set from is kept in the
+// state block beside them, so a reset of the one resets the other.
+void set_counter_from(double (&wheels)[4], double v, double& set_from) {
+    if (std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(set_from)) return;
+    set_counter(wheels, v);
+    set_from = v;
+}
+
 void update_setting_counters(AircraftState& s) {
     s.altimeter_inches_setting = refresh(setting_inhg) * 100.0;
-    set_counter(s.altimeter_inches_wheels, s.altimeter_inches_setting);
+    set_counter_from(s.altimeter_inches_wheels, s.altimeter_inches_setting, s.altimeter_inches_wheels_from);
     s.altimeter_millibar_setting = refresh(setting_mb);
-    set_counter(s.altimeter_millibar_wheels, s.altimeter_millibar_setting);
+    set_counter_from(s.altimeter_millibar_wheels, s.altimeter_millibar_setting, s.altimeter_millibar_wheels_from);
 }
 
 void step_barometric_altimeter(AircraftState& s) {
@@ -155,15 +165,21 @@ constexpr int night_pointer = 3;
 constexpr int day_knob = 4;
 constexpr int night_knob = 5;
 
+// The lighting changes far less often than the altimeters are drawn: their images are
+// written only when it does.
 void light_radio_altimeter(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<bool> written;
     const bool night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, night)) return;
     for (int k : {day_dial, day_pointer, day_knob}) set_shown(g, k, !night);
     for (int k : {night_dial, night_pointer, night_knob}) set_shown(g, k, night);
 }
 
 // The repeater lays its night images over the day ones.
 void light_radio_altimeter_repeater(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<bool> written;
     const bool night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, night)) return;
     set_shown(g, night_dial, night);
     set_shown(g, night_pointer, night);
 }

@@ -28,10 +28,10 @@ constexpr int day_knob_pointer = knob_pointer;
 constexpr int night_face = 11;
 constexpr int night_knob_pointer = 12;
 
-MODULE_VAR pitch = sim_var(var::pitch_deg);
-MODULE_VAR bank = sim_var(var::bank_deg);
-MODULE_VAR failure_1 = sim_var(var::attitude_failure_1);
-MODULE_VAR failure_2 = sim_var(var::attitude_failure_2);
+SimVar<var::pitch_deg> pitch;
+SimVar<var::bank_deg> bank;
+SimVar<var::attitude_failure_1> failure_1;
+SimVar<var::attitude_failure_2> failure_2;
 
 bool powered(const AircraftState& s) { return is_on(s.ac_bus_1_powered) && is_on(s.tadg_supply_on); }
 
@@ -348,8 +348,11 @@ void run_gyro(AircraftState& s) {
     }
 }
 
+// The lighting changes far less often than the instrument is drawn: written only when it does.
 void show_lighting(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<bool> written;
     const bool night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, night)) return;
     set_shown(g, night_face, night);
     set_shown(g, night_knob_pointer, night);
     set_shown(g, day_face, !night);

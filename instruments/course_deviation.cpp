@@ -19,16 +19,16 @@ namespace zentavio {
 
 namespace {
 
-MODULE_VAR receiver_flags = sim_var(var::nav1_receiver_flags);
-MODULE_VAR to_from = sim_var(var::nav1_to_from);
-MODULE_VAR course = sim_var(var::nav1_course_deg);
-MODULE_VAR heading = sim_var(var::heading_deg);
-MODULE_VAR pointer_failure = sim_var(var::pointer_failure_state);
-MODULE_VAR glideslope_received = sim_var(var::nav1_glideslope_received);
-MODULE_VAR signal_strength = sim_var(var::nav1_signal_strength);
-MODULE_VAR failure_state = sim_var(var::failure_state);
-MODULE_VAR glideslope_deviation = sim_var(var::nav1_glideslope_deviation);
-MODULE_VAR course_deviation = sim_var(var::nav1_course_deviation);
+SimVar<var::nav1_receiver_flags> receiver_flags;
+SimVar<var::nav1_to_from> to_from;
+SimVar<var::nav1_course_deg> course;
+SimVar<var::heading_deg> heading;
+SimVar<var::pointer_failure_state> pointer_failure;
+SimVar<var::nav1_glideslope_received> glideslope_received;
+SimVar<var::nav1_signal_strength> signal_strength;
+SimVar<var::failure_state> failure_state;
+SimVar<var::nav1_glideslope_deviation> glideslope_deviation;
+SimVar<var::nav1_course_deviation> course_deviation;
 
 constexpr int32_t glideslope_bit = 0x40;
 constexpr int32_t localizer_bit = 0x80;
@@ -178,17 +178,33 @@ constexpr int button_day = 13;
 constexpr int knob_night = 14;
 constexpr int button_night = 15;
 
+// What the flags and the lighting show.
+struct FlagImages {
+    int annunciator = 0;
+    bool glideslope_off = false;
+    bool night = false;
+    bool operator==(const FlagImages&) const = default;
+};
+
+void write_flag_images(GAUGEHDR& g, const FlagImages& shown) {
+    show_only(g, striped_flag, localizer_annunciator, shown.annunciator - striped_flag);
+    set_shown(g, glideslope_off_flag, shown.glideslope_off);
+    set_shown(g, knob_night, shown.night);
+    set_shown(g, button_night, shown.night);
+    set_shown(g, knob_day, !shown.night);
+    set_shown(g, button_day, !shown.night);
+}
+
+// Flags and lighting change far less often than the indicator is drawn: their images are
+// written only when they do.
 void show_flags_and_lighting(GAUGEHDR& g, const AircraftState& s) {
-    const int annunciator = is_on(s.pdi_nav_flag)     ? striped_flag
-                            : receiver_on_a_beam(s) ? localizer_annunciator
-                                                    : vor_annunciator;
-    show_only(g, striped_flag, localizer_annunciator, annunciator - striped_flag);
-    set_shown(g, glideslope_off_flag, is_on(s.pdi_glideslope_flag));
-    const bool night = is_on(s.panel_night_lighting);
-    set_shown(g, knob_night, night);
-    set_shown(g, button_night, night);
-    set_shown(g, knob_day, !night);
-    set_shown(g, button_day, !night);
+    static constinit LastShown<FlagImages> written;
+    const FlagImages shown{.annunciator = is_on(s.pdi_nav_flag)     ? striped_flag
+                                          : receiver_on_a_beam(s) ? localizer_annunciator
+                                                                  : vor_annunciator,
+                           .glideslope_off = is_on(s.pdi_glideslope_flag),
+                           .night = is_on(s.panel_night_lighting)};
+    if (written.changes(g, shown)) write_flag_images(g, shown);
 }
 
 void step_course_deviation(GAUGEHDR& g, AircraftState& s) {

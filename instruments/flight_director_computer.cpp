@@ -21,20 +21,20 @@ constexpr double degrees_per_radian = 180.0 / 3.1415927;
 constexpr double fpm_per_host_unit = 3.281 * 60.0 / 256.0;
 constexpr double host_units_per_fpm = 1.30048;
 
-MODULE_VAR tick_counter = sim_var(var::tick_counter);
-MODULE_VAR course_deviation = sim_var(var::nav1_course_deviation);
-MODULE_VAR glideslope_deviation = sim_var(var::nav1_glideslope_deviation);
-MODULE_VAR glideslope_received = sim_var(var::nav1_glideslope_received);
-MODULE_VAR nav1_course = sim_var(var::nav1_course_deg);
-MODULE_VAR nav1_signal = sim_var(var::nav1_signal_strength);
-MODULE_VAR airspeed = sim_var(var::indicated_airspeed_kt);
-MODULE_VAR vertical_speed = sim_var(var::vertical_speed);
-MODULE_VAR pitch = sim_var(var::pitch_deg);
-MODULE_VAR bank = sim_var(var::bank_deg);
-MODULE_VAR heading = sim_var(var::heading_deg);
-MODULE_VAR longitudinal_velocity = sim_var(var::longitudinal_velocity);
-MODULE_VAR lateral_velocity = sim_var(var::lateral_velocity);
-MODULE_VAR radio_height = sim_var(var::radio_height_m);
+SimVar<var::tick_counter> tick_counter;
+SimVar<var::nav1_course_deviation> course_deviation;
+SimVar<var::nav1_glideslope_deviation> glideslope_deviation;
+SimVar<var::nav1_glideslope_received> glideslope_received;
+SimVar<var::nav1_course_deg> nav1_course;
+SimVar<var::nav1_signal_strength> nav1_signal;
+SimVar<var::indicated_airspeed_kt> airspeed;
+SimVar<var::vertical_speed> vertical_speed;
+SimVar<var::pitch_deg> pitch;
+SimVar<var::bank_deg> bank;
+SimVar<var::heading_deg> heading;
+SimVar<var::longitudinal_velocity> longitudinal_velocity;
+SimVar<var::lateral_velocity> lateral_velocity;
+SimVar<var::radio_height_m> radio_height;
 
 double vertical_speed_fpm() { return refresh(vertical_speed) * fpm_per_host_unit; }
 
@@ -131,8 +131,12 @@ void compute_pitch_commands(AircraftState& s) {
 
 bool is_heading(double h) { return h >= 0.0 && h <= 360.0; }
 
-// a - b brought into -180..+180, however far apart they are.
-double wrapped_difference(double a, double b) { return std::remainder(a - b, 360.0); }
+// a - b brought into -180..+180, however far apart they are. A difference already within
+// it is its own remainder (the usual case: the library call is left for the others).
+double wrapped_difference(double a, double b) {
+    const double d = a - b;
+    return std::fabs(d) <= 180.0 ? d : std::remainder(d, 360.0);
+}
 
 // The error towards a target heading; nothing changes while the heading is not one.
 double heading_error(double target, double heading_deg, double previous, double dead_band) {

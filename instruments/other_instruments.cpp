@@ -33,8 +33,13 @@ double limited(double& value, double lowest, double highest) {
     return value;
 }
 
-void show_at_night(GAUGEHDR& g, int first, int last) {
-    for (int k = first; k <= last; ++k) set_shown(g, k, is_on(state.panel_night_lighting));
+// The lighting changes far less often than the instruments are drawn: their night
+// images are written only when it does (images 2 and 3 serve three instruments).
+template <int First, int Last>
+void show_at_night(GAUGEHDR& g) {
+    static constinit LastShown<bool, 3> written;
+    const bool night = is_on(state.panel_night_lighting);
+    if (written.changes(g, night)) set_run_shown(g, First, Last, night);
 }
 
 constexpr NeedleSpec dial_needle(PIXPOINT pivot, PIXPOINT bitmap_pivot, uint32_t flags, NonlinearityTable dial) {
@@ -43,7 +48,7 @@ constexpr NeedleSpec dial_needle(PIXPOINT pivot, PIXPOINT bitmap_pivot, uint32_t
 
 // --- Vertical speed ----------------------------------------------------------------------
 
-MODULE_VAR vertical_speed = sim_var(var::vertical_speed);
+SimVar<var::vertical_speed> vertical_speed;
 
 constexpr double vsi_limit_fpm = 6000.0;
 
@@ -57,7 +62,7 @@ constexpr NONLINEARITY vsi_dial[] = {
 // Metres per second times 256, in feet per minute: published for the cabin instruments.
 void vsi_pre_update(GAUGEHDR& g) {
     take_reading(state.vsi_vertical_speed_fpm, refresh(vertical_speed) / 256.0 * 3.281 * 60.0);
-    show_at_night(g, 2, 3);
+    show_at_night<2, 3>(g);
 }
 
 constexpr ElementSpec vsi_needle(int32_t bitmap, uint32_t flags) {
@@ -67,8 +72,8 @@ constexpr ElementSpec vsi_needle(int32_t bitmap, uint32_t flags) {
 
 // --- Turn needle and ball ------------------------------------------------------------------
 
-MODULE_VAR turn_rate = sim_var(var::turn_rate);
-MODULE_VAR ball = sim_var(var::inclinometer_ball);
+SimVar<var::turn_rate> turn_rate;
+SimVar<var::inclinometer_ball> ball;
 
 constexpr double turn_limit = 1200.0;
 constexpr double wind_down_step = 100.0;
@@ -104,7 +109,7 @@ void run_ball(AircraftState& s) {
 void turn_pre_update(GAUGEHDR& g) {
     run_turn_needle(state);
     run_ball(state);
-    show_at_night(g, 4, 7);
+    show_at_night<4, 7>(g);
 }
 
 constexpr ElementSpec turn_ball(int32_t bitmap, uint32_t flags) {
@@ -119,8 +124,8 @@ constexpr ElementSpec turn_needle(int32_t bitmap, uint32_t flags) {
 
 // --- Mach meter ------------------------------------------------------------------------------
 
-MODULE_VAR mach = sim_var(var::mach_as_delivered);
-MODULE_VAR mach_failure = sim_var(var::mach_failure);
+SimVar<var::mach_as_delivered> mach;
+SimVar<var::mach_failure> mach_failure;
 
 constexpr double mach_rate = 10.0;  // thousandths of the dial a cycle
 constexpr double mach_dial_top = 1000.0;
@@ -148,7 +153,7 @@ void run_mach_pointer(AircraftState& s) {
 
 void mach_pre_update(GAUGEHDR& g) {
     run_mach_pointer(state);
-    show_at_night(g, 2, 3);
+    show_at_night<2, 3>(g);
 }
 
 constexpr ElementSpec mach_needle(int32_t bitmap, uint32_t flags) {
@@ -158,10 +163,10 @@ constexpr ElementSpec mach_needle(int32_t bitmap, uint32_t flags) {
 
 // --- Total air temperature and flap position ---------------------------------------------------
 
-MODULE_VAR total_air_temperature = sim_var(var::total_air_temp);
-MODULE_VAR left_flap = sim_var(var::flap_angle_deg);
-MODULE_VAR right_flap = sim_var(var::right_flap_angle_deg);
-MODULE_VAR popup_flap = sim_var(var::flap_angle_deg);
+SimVar<var::total_air_temp> total_air_temperature;
+SimVar<var::flap_angle_deg> left_flap;
+SimVar<var::right_flap_angle_deg> right_flap;
+SimVar<var::flap_angle_deg> popup_flap;
 
 // Elements of the temperature indicator.
 constexpr int first_day_flap_image = 4;  // dial, R needle, L needle
@@ -240,9 +245,18 @@ void run_flap_popup(AircraftState& s) {
 }
 
 // At night the lit flap face covers the day one, which stays as it was underneath.
+// What the flap faces show: the face popped up, and the lighting.
+struct FlapFaceImages {
+    bool face = false;
+    bool at_night = false;
+    bool operator==(const FlapFaceImages&) const = default;
+};
+
 void show_flap_face(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<FlapFaceImages> written;  // written only when they change
     const bool face = is_on(s.flap_face_shown);
     const bool at_night = is_on(s.panel_night_lighting);
+    if (!written.changes(g, {.face = face, .at_night = at_night})) return;
     for (int i = 0; i < 3; ++i) {
         if (!face || !at_night) set_shown(g, first_day_flap_image + i, face);
         set_shown(g, first_night_flap_image + i, face && at_night);
@@ -254,7 +268,7 @@ void tat_pre_update(GAUGEHDR& g) {
     run_flap_values(state);
     run_flap_popup(state);
     show_flap_face(g, state);
-    show_at_night(g, 2, 3);
+    show_at_night<2, 3>(g);
 }
 
 constexpr ElementSpec tat_needle(int32_t bitmap, uint32_t flags) {
@@ -270,9 +284,9 @@ constexpr ElementSpec flap_needle(int32_t bitmap, uint32_t flags) {
 
 // --- Clock and chronograph ----------------------------------------------------------------
 
-MODULE_VAR clock_hour = sim_var(var::clock_hour);
-MODULE_VAR clock_minute = sim_var(var::clock_minute);
-MODULE_VAR time_of_day = sim_var(var::time_of_day_s);
+SimVar<var::clock_hour> clock_hour;
+SimVar<var::clock_minute> clock_minute;
+SimVar<var::time_of_day_s> time_of_day;
 
 // Elements of the clock.
 constexpr int set_lever_up = 3;

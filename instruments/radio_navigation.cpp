@@ -19,18 +19,18 @@ namespace zentavio {
 
 namespace {
 
-MODULE_VAR tick = sim_var(var::tick_counter);
-MODULE_VAR heading = sim_var(var::heading_deg);
-MODULE_VAR failure_state = sim_var(var::failure_state);
-MODULE_VAR rmi_failure_state = sim_var(var::pointer_failure_state);
-MODULE_VAR nav1_flags = sim_var(var::nav1_receiver_flags);
-MODULE_VAR nav2_flags = sim_var(var::nav2_receiver_flags);
-MODULE_VAR nav1_bearing = sim_var(var::nav1_relative_bearing_deg);
-MODULE_VAR nav2_bearing = sim_var(var::nav2_relative_bearing_deg);
-MODULE_VAR adf1_bearing = sim_var(var::adf1_relative_bearing_deg);
-MODULE_VAR marker_beacon = sim_var(var::marker_beacon);
-MODULE_VAR dme1_distance = sim_var(var::dme1_distance_nm);
-MODULE_VAR dme2_distance = sim_var(var::dme2_distance_nm);
+SimVar<var::tick_counter> tick;
+SimVar<var::heading_deg> heading;
+SimVar<var::failure_state> failure_state;
+SimVar<var::pointer_failure_state> rmi_failure_state;
+SimVar<var::nav1_receiver_flags> nav1_flags;
+SimVar<var::nav2_receiver_flags> nav2_flags;
+SimVar<var::nav1_relative_bearing_deg> nav1_bearing;
+SimVar<var::nav2_relative_bearing_deg> nav2_bearing;
+SimVar<var::adf1_relative_bearing_deg> adf1_bearing;
+SimVar<var::marker_beacon> marker_beacon;
+SimVar<var::dme1_distance_nm> dme1_distance;
+SimVar<var::dme2_distance_nm> dme2_distance;
 
 constexpr const char* adf2_radial = "(A:ADF Radial:2,radians)";
 
@@ -110,7 +110,7 @@ bool receiving_a_vor(MODULE_VAR& receiver_flags) {
     return (refresh_integer(receiver_flags) & (localizer_bit | glide_slope_bit)) == 0;
 }
 
-double nav_needle(bool powered, uint8_t receiver_selector, MODULE_VAR& receiver_flags, MODULE_VAR& bearing) {
+double nav_needle(bool powered, uint8_t receiver_selector, MODULE_VAR& receiver_flags, auto& bearing) {
     if (!powered || receiver_selector == 0 || !receiving_a_vor(receiver_flags)) return parked;
     return needle_angle(refresh(bearing));
 }
@@ -133,8 +133,12 @@ void point_adf_needles(AircraftState& s) {
     }
 }
 
+// The lighting changes far less often than the indicators are drawn: the knob images are
+// written only when it does (the step serves both indicators).
 void light_knob(GAUGEHDR& g, const AircraftState& s, const Rmi& rmi) {
-    show_day_or_night(g, rmi.day_knob, rmi.day_knob + 1, 1, 0, is_on(s.panel_night_lighting));
+    static constinit LastShown<bool, 2> written;
+    const bool night = is_on(s.panel_night_lighting);
+    if (written.changes(g, night)) show_day_or_night(g, rmi.day_knob, rmi.day_knob + 1, 1, 0, night);
 }
 
 // --- The selected-heading readout of adf_tz ----------------------------------------------
@@ -144,7 +148,7 @@ constexpr int readout_last_wheel = 8;
 constexpr double readout_ticks = 30.0;
 
 void show_readout(GAUGEHDR& g, bool shown) {
-    for (int k = readout_first_wheel; k <= readout_last_wheel; ++k) set_shown(g, k, shown);
+    set_run_shown(g, readout_first_wheel, readout_last_wheel, shown);
 }
 
 // A knob click shows the readout for 30 ticks; a click while it is shown takes it down for
@@ -373,19 +377,32 @@ constexpr int last_label = 13;
 constexpr uint8_t dme_1 = 1;
 constexpr uint8_t dme_2 = 2;
 
-void show_dme_lighting(GAUGEHDR& g, const AircraftState& s) {
-    const bool night = is_on(s.panel_night_lighting);
-    set_shown(g, night_face, night);
+// What the DME's images show: the lighting, the OFF flag and the label of the DME read.
+struct DmeImages {
+    bool night = false;
+    bool off_flag = false;
+    int label = 0;
+    bool operator==(const DmeImages&) const = default;
+};
+
+void write_dme_images(GAUGEHDR& g, const DmeImages& shown) {
+    set_shown(g, night_face, shown.night);
     for (int wheel = 0; wheel < 3; ++wheel) {
-        set_shown(g, night_wheels + wheel, night);
-        set_shown(g, day_wheels + wheel, !night);
+        set_shown(g, night_wheels + wheel, shown.night);
+        set_shown(g, day_wheels + wheel, !shown.night);
     }
-    show_day_or_night(g, day_off_flag, night_off_flag, 1, is_on(s.dme_flag_in_view) ? 0 : -1, night);
+    show_day_or_night(g, day_off_flag, night_off_flag, 1, shown.off_flag ? 0 : -1, shown.night);
+    show_only(g, first_label, last_label, shown.label);
 }
 
-void show_dme_label(GAUGEHDR& g, const AircraftState& s) {
-    const int label = (s.dme_selector == dme_2 ? 2 : 0) + (is_on(s.panel_night_lighting) ? 1 : 0);
-    show_only(g, first_label, last_label, label);
+// The images change far less often than the gauge is drawn: written only when they do.
+void show_dme_images(GAUGEHDR& g, const AircraftState& s) {
+    static constinit LastShown<DmeImages> written;
+    const bool night = is_on(s.panel_night_lighting);
+    const DmeImages shown{.night = night,
+                          .off_flag = is_on(s.dme_flag_in_view),
+                          .label = (s.dme_selector == dme_2 ? 2 : 0) + (night ? 1 : 0)};
+    if (written.changes(g, shown)) write_dme_images(g, shown);
 }
 
 // No station, an unpowered receiver, a receiver switched off or no TADG supply: OFF flag.
@@ -417,8 +434,7 @@ void roll_dme_wheels(AircraftState& s) {
 
 void dme_pre_update(GAUGEHDR& g, AircraftState& s) {
     lookup(dme1_distance);
-    show_dme_lighting(g, s);  // the OFF flag as the previous cycle left it
-    show_dme_label(g, s);
+    show_dme_images(g, s);  // the OFF flag as the previous cycle left it
     read_dme_distance(s);
     roll_dme_wheels(s);
 }

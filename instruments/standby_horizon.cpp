@@ -22,22 +22,42 @@ constexpr int last_night_image = 8;
 constexpr int night_flag = 9;
 constexpr int pedestal_button = 10;
 
-MODULE_VAR pitch = sim_var(var::pitch_deg);
-MODULE_VAR bank = sim_var(var::bank_deg);
-MODULE_VAR failure_1 = sim_var(var::attitude_failure_1);
-MODULE_VAR failure_2 = sim_var(var::attitude_failure_2);
+SimVar<var::pitch_deg> pitch;
+SimVar<var::bank_deg> bank;
+SimVar<var::attitude_failure_1> failure_1;
+SimVar<var::attitude_failure_2> failure_2;
 
 bool standby_supply(const AircraftState& s) {
     return is_on(s.ac_bus_1_powered) && is_on(s.ac_bus_2_powered) && is_on(s.tadg_supply_on);
 }
 
-void show_flag(GAUGEHDR& g, const AircraftState& s) {
+bool flag_in_view(const AircraftState& s) {
     const bool failed_1 = refresh_integer(failure_1) == 1;
     const bool failed_2 = refresh_integer(failure_2) == 1;
-    const bool in_view = failed_1 || failed_2 || !standby_supply(s);
-    const bool night = is_on(s.panel_night_lighting);
-    set_shown(g, day_flag, in_view && !night);
-    set_shown(g, night_flag, in_view && night);
+    return failed_1 || failed_2 || !standby_supply(s);
+}
+
+// What the images show: the flag, the lighting and the pedestal button.
+struct HorizonImages {
+    bool flag = false;
+    bool night = false;
+    bool button = false;
+    bool operator==(const HorizonImages&) const = default;
+};
+
+void write_horizon_images(GAUGEHDR& g, const HorizonImages& shown) {
+    set_shown(g, day_flag, shown.flag && !shown.night);
+    set_shown(g, night_flag, shown.flag && shown.night);
+    set_run_shown(g, first_night_image, last_night_image, shown.night);
+    set_shown(g, pedestal_button, shown.button);
+}
+
+// They change far less often than the horizon is drawn: written only when they do.
+void show_images(GAUGEHDR& g, const AircraftState& s, bool flag) {
+    static constinit LastShown<HorizonImages> written;
+    const HorizonImages shown{
+        .flag = flag, .night = is_on(s.panel_night_lighting), .button = is_on(s.panel_buttons_visible)};
+    if (written.changes(g, shown)) write_horizon_images(g, shown);
 }
 
 // --- Gyro ------------------------------------------------------------------------------
@@ -132,11 +152,10 @@ void run_pitch(AircraftState& s, double p) {
 }
 
 void standby_horizon_pre_update(GAUGEHDR& g) {
-    show_flag(g, state);
+    const bool flag = flag_in_view(state);
     run_bank(state, refresh(bank));
     run_pitch(state, refresh(pitch));
-    for (int k = first_night_image; k <= last_night_image; ++k) set_shown(g, k, is_on(state.panel_night_lighting));
-    set_shown(g, pedestal_button, is_on(state.panel_buttons_visible));
+    show_images(g, state, flag);
 }
 
 // --- Drawing ---------------------------------------------------------------------------

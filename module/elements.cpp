@@ -91,10 +91,35 @@ WrittenText* remembered(const char* buffer) {
 uint64_t bits_of(double value) { return std::bit_cast<uint64_t>(value); }
 uint64_t bits_of(int32_t value) { return static_cast<uint32_t>(value); }
 
+template <class Word>
+bool same_word_at(const char* a, const char* b, uint32_t at) {
+    Word x = 0;
+    Word y = 0;
+    std::memcpy(&x, a + at, sizeof x);
+    std::memcpy(&y, b + at, sizeof y);
+    return x == y;
+}
+
+// The first `n` bytes of `a` and `b` alike. The texts are a few characters long: two
+// words that overlap cover them (the second ends at byte n - 1), in fewer steps than a
+// call of memcmp.
+inline bool same_bytes(const char* a, const char* b, uint32_t n) {
+    if (n >= sizeof(uint64_t)) {
+        for (uint32_t at = 0; at + sizeof(uint64_t) < n; at += sizeof(uint64_t)) {
+            if (!same_word_at<uint64_t>(a, b, at)) return false;
+        }
+        return same_word_at<uint64_t>(a, b, n - sizeof(uint64_t));
+    }
+    if (n >= sizeof(uint32_t)) {
+        return same_word_at<uint32_t>(a, b, 0) && same_word_at<uint32_t>(a, b, n - sizeof(uint32_t));
+    }
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
 template <class Value>
 bool already_written(const WrittenText& w, const ELEMENT_STRING& s, const char* format, Value value) {
     return w.capacity == s.string_capacity && w.format == format && w.value_bits == bits_of(value) &&
-           w.integer == std::is_integral_v<Value> && std::memcmp(w.text, s.string, s.string_capacity) == 0;
+           w.integer == std::is_integral_v<Value> && same_bytes(w.text, s.string, s.string_capacity);
 }
 
 // Formats the text and remembers it; apart from the fast path below so that a text that

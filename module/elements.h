@@ -118,6 +118,48 @@ inline void show_only(GAUGEHDR& gauge, int first, int last, int selected) {
     for (int i = 0; i <= last - first; ++i) detail::set_hidden_bit(*run[i], i == selected);
 }
 
+// Shows or hides elements first..last alike (the images of one lighting).
+inline void set_run_shown(GAUGEHDR& gauge, int first, int last, bool shown) {
+    ELEMENT_HEADER* const* run = detail::chain_index_in_use->find_run(first, last);
+    if (!run) {
+        for (int k = first; k <= last; ++k) set_shown(gauge, k, shown);
+        return;
+    }
+    for (int i = 0; i <= last - first; ++i) detail::set_hidden_bit(*run[i], shown);
+}
+
+// What a gauge step last wrote into its images, for a step whose images follow a few
+// inputs that change far less often than the gauge is drawn (the lighting, a selector):
+// the step writes its images only when those inputs differ from the ones it last wrote
+// for that gauge. The step is the only writer of those images' hidden bits, so images
+// left unwritten are as it left them. One slot a gauge the step serves; with more gauges
+// than slots, the images are written every time.
+template <class Shown, int Gauges = 1>
+class LastShown {
+public:
+    // Whether `shown` differs from what was last written for `gauge` (it is then taken
+    // as written).
+    constexpr bool changes(const GAUGEHDR& gauge, const Shown& shown) {
+        for (Slot& slot : slots_) {
+            if (slot.gauge != &gauge) continue;
+            if (slot.shown == shown) return false;
+            slot.shown = shown;
+            return true;
+        }
+        slots_[next_] = {&gauge, shown};
+        next_ = (next_ + 1) % Gauges;
+        return true;
+    }
+
+private:
+    struct Slot {
+        const GAUGEHDR* gauge = nullptr;
+        Shown shown{};
+    };
+    Slot slots_[Gauges] = {};
+    int next_ = 0;
+};
+
 // The index of `position` among the positions drawn by consecutive images (a knob drawn
 // at 1, 0, 2 is `image_of(pos, {1, 0, 2})`), or -1 when no image draws it.
 constexpr int image_of(uint8_t position, std::initializer_list<uint8_t> drawn) {

@@ -7,10 +7,11 @@ namespace zentavio {
 namespace {
 
 // The seven header routines, shared by every header. Each hands the host the root
-// element of the gauge it was called for.
-ELEMENT_HEADER* root_of(GAUGEHDR* gauge) {
-    return gauge && gauge->elements_list ? *gauge->elements_list : nullptr;
-}
+// element of the gauge it was called for. Two of them run for every gauge on every
+// cycle, so they test nothing they cannot meet: the simulator reaches a routine only
+// through the header it hands over (`gauge->update_routine(gauge)`), and every header
+// that holds these routines is built below with its list of elements.
+ELEMENT_HEADER* root_of(GAUGEHDR* gauge) { return *gauge->elements_list; }
 
 void ZV_CALL query_routine(GAUGEHDR* gauge) {
     if (auto* t = host_table()) t->element_list_query(root_of(gauge));

@@ -61,18 +61,24 @@ int32_t ZV_CALL mouse_adapter(PIXPOINT* point, uint32_t flags) {
     return 0;
 }
 
+// The simulator calls a gauge's callback through the gauge's header, which it hands
+// over: the header is there, and is not tested again on every cycle.
 template <Stateless F>
 void ZV_CALL pre_update_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t) {
     if (service != PANEL_SERVICE_PRE_UPDATE) return;
-    if (!gauge) return;
     static constinit ChainIndex elements;
     const ChainIndexInUse in_use(elements, *gauge);
     F{}(*gauge);
 }
 
 template <Stateless F>
+void ZV_CALL root_pre_update_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t) {
+    if (service != PANEL_SERVICE_PRE_UPDATE) return;
+    F{}(*gauge);
+}
+
+template <Stateless F>
 void ZV_CALL service_adapter(GAUGEHDR* gauge, int32_t service, uintptr_t extra) {
-    if (!gauge) return;
     static constinit ChainIndex elements;
     const ChainIndexInUse in_use(elements, *gauge);
     F{}(*gauge, service, extra);
@@ -101,6 +107,13 @@ constexpr MOUSE_FUNCTION mouse_action(MOUSE_FUNCTION callback) { return callback
 template <detail::Stateless F>
 constexpr GAUGE_CALLBACK on_pre_update(F) {
     return &detail::pre_update_adapter<F>;
+}
+
+// The same for a gauge whose callback shows or hides its root only (element 0, reached
+// without an index): no chain index is set up for it.
+template <detail::Stateless F>
+constexpr GAUGE_CALLBACK on_pre_update_of_root(F) {
+    return &detail::root_pre_update_adapter<F>;
 }
 
 // A gauge callback that sees every service (gauge, service id, extra value).

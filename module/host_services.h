@@ -55,6 +55,13 @@ constexpr MODULE_VAR sim_var(uint32_t id) {
     return v;
 }
 
+// A record whose id is fixed where it is declared (`SimVar<var::altitude_ft> altitude;`):
+// the same record, read without a look at the id, which the compiler knows.
+template <uint32_t Id>
+struct SimVar : MODULE_VAR {
+    constexpr SimVar() : MODULE_VAR(sim_var(Id)) {}
+};
+
 // The gauges read a few hundred variables a cycle: these are inline, a table read and a
 // call each.
 
@@ -63,21 +70,46 @@ inline void lookup(MODULE_VAR& var) {
     if (auto* t = host_table(); t && t->lookup_var) t->lookup_var(&var);
 }
 
+// Records refreshed in the order given, the function table read once for them all.
+template <class... Records>
+void lookup_all(Records&... vars) {
+    auto* t = host_table();
+    if (!t || !t->lookup_var) return;
+    auto* const lookup_var = t->lookup_var;
+    (lookup_var(&vars), ...);
+}
+
 // The record's last value, as a double; for an integer-valued id, its integer.
 inline int32_t integer_value_of(const MODULE_VAR& var) {
     int32_t n = 0;
     std::memcpy(&n, var.var_value.bytes, sizeof n);
     return n;
 }
-inline double value_of(const MODULE_VAR& var) {
-    if (var.id < integer_valued_ids.size() && integer_valued_ids[var.id]) return integer_value_of(var);
+inline double double_value_of(const MODULE_VAR& var) {
     double d = 0.0;
     std::memcpy(&d, var.var_value.bytes, sizeof d);
     return d;
 }
+inline double value_of(const MODULE_VAR& var) {
+    if (var.id < integer_valued_ids.size() && integer_valued_ids[var.id]) return integer_value_of(var);
+    return double_value_of(var);
+}
+template <uint32_t Id>
+double value_of(const SimVar<Id>& var) {
+    if constexpr (is_integer_valued(Id)) {
+        return integer_value_of(var);
+    } else {
+        return double_value_of(var);
+    }
+}
 
 // Lookup, then the value: the usual "refresh host variable N and read it".
 inline double refresh(MODULE_VAR& var) {
+    lookup(var);
+    return value_of(var);
+}
+template <uint32_t Id>
+double refresh(SimVar<Id>& var) {
     lookup(var);
     return value_of(var);
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "module/gauges.h"
 #include "radios/digit_drum.h"
@@ -229,6 +230,9 @@ struct AircraftState {
     double altimeter_millibar_setting = 0.0;
     double altimeter_inches_wheels[4] = {0.0, 0.0, 0.0, 0.0};  // units, tens, hundreds, thousands
     double altimeter_millibar_wheels[4] = {0.0, 0.0, 0.0, 0.0};
+    // The settings the wheels were last set from (none yet: not a number).
+    double altimeter_inches_wheels_from = std::numeric_limits<double>::quiet_NaN();
+    double altimeter_millibar_wheels_from = std::numeric_limits<double>::quiet_NaN();
 
     // --- Radio navigation indicators
     uint32_t selected_heading_deg = 0;

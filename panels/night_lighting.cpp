@@ -27,9 +27,9 @@ constexpr uint8_t knob_on_deg = 0;
 
 constexpr const char* cabin_light = "(A:Light cabin,bool)";
 
-MODULE_VAR sim_panel_lights = sim_var(var::panel_lights);
-MODULE_VAR light_620 = sim_var(var::light_620);
-MODULE_VAR light_622 = sim_var(var::light_622);
+SimVar<var::panel_lights> sim_panel_lights;
+SimVar<var::light_620> light_620;
+SimVar<var::light_622> light_622;
 
 void redraw_clock() { send(event::window_toggle, window::clock); }
 

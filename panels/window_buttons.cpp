@@ -19,7 +19,7 @@ void close_window(uint32_t window) { send(event::window_close, window); }
 
 namespace {
 
-MODULE_VAR on_ground = sim_var(var::on_ground);
+SimVar<var::on_ground> on_ground;
 
 constexpr uint8_t show_gear_indicator = 0;
 constexpr uint8_t show_doors_indicator = 1;
@@ -79,7 +79,7 @@ void start_button_services(GAUGEHDR& button, int32_t service, uintptr_t extra) {
     }
 }
 
-constexpr GAUGE_CALLBACK visibility_only = on_pre_update([](GAUGEHDR& g) { show_when_buttons_visible(g); });
+constexpr GAUGE_CALLBACK visibility_only = on_pre_update_of_root([](GAUGEHDR& g) { show_when_buttons_visible(g); });
 
 template <class Action>
 constexpr GaugeParts<1, 1> window_button(uint32_t width_mm, int32_t bitmap, PIXBOX box, Action action,
@@ -111,7 +111,7 @@ ZV_GAUGE(toggle_pan_up32,      window_button(70,  352,   {0, 0, 70, 70},  [] { t
 ZV_GAUGE(toggle_pan_ped2,      window_button(78,  320,   {0, 0, 78, 126}, [] { toggle_window_directly(window::pedestal); },            "close pedestal"));
 ZV_GAUGE(toggle_pan_pressu,    window_button(70,  22400, {0, 0, 70, 70},  [] { toggle_window_directly(window::cabin_pressure); },      "display/hide cabin press panel"));
 ZV_GAUGE(toggle_pan_fail,      window_button(70,  27008, {0, 0, 70, 56},  [] { toggle_window(window::failures); },                     "display/hide failures & easy start panel",
-                                             on_pre_update([](GAUGEHDR& g) { show_when_buttons_visible(g); step_load_sequence(state); })));
+                                             on_pre_update_of_root([](GAUGEHDR& g) { show_when_buttons_visible(g); step_load_sequence(state); })));
 // clang-format on
 
 }  // namespace zentavio

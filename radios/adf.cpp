@@ -81,7 +81,7 @@ constexpr AdfBox boxes[] = {
      .tenths_knob = {event::adf2_tenths_up, event::adf2_tenths_down}},
 };
 
-MODULE_VAR adf1_ident_audio = sim_var(var::adf1_ident_audio);
+SimVar<var::adf1_ident_audio> adf1_ident_audio;
 constexpr SimulatorSwitch adf1_ident{event::adf1_ident_audio_on, event::adf1_ident_audio_off};
 
 // ADF 1 only: VOICE with PP.23 puts the identification audio on, anything else off.
@@ -106,12 +106,25 @@ void show_frequency(DigitDrum (&drums)[5], double khz) {
     aim(drums[tenths], to_integer<int>(std::round(tenth)));
 }
 
+// What the switches' images show.
+struct SwitchImages {
+    int cw_voice = 0;
+    int sharp_broad = 0;
+    bool operator==(const SwitchImages&) const = default;
+};
+
 template <size_t B>
 void step_adf_box(GAUGEHDR& g) {
     const AdfBox& box = boxes[B];
     if constexpr (B == 0) follow_adf1_audio_switch();
-    show_only(g, cw_image, voice_image, image_of(state.*box.cw_switch, {cw, voice}));
-    show_only(g, sharp_image, broad_image, image_of(state.*box.sharp_switch, {sharp, broad}));
+    // The switches move far less often than the box is drawn: written only when they do.
+    static constinit LastShown<SwitchImages> written;
+    const SwitchImages shown{.cw_voice = image_of(state.*box.cw_switch, {cw, voice}),
+                             .sharp_broad = image_of(state.*box.sharp_switch, {sharp, broad})};
+    if (written.changes(g, shown)) {
+        show_only(g, cw_image, voice_image, shown.cw_voice);
+        show_only(g, sharp_image, broad_image, shown.sharp_broad);
+    }
     calculate(box.frequency_expression, state.*box.frequency_khz);
     show_frequency(state.*box.drums, state.*box.frequency_khz);
 }

@@ -82,9 +82,9 @@ SimulatorReadings readings[] = {
     {sim_var(var::nav1_frequency), sim_var(var::com1_frequency), sim_var(var::nav1_ident_audio)},
     {sim_var(var::nav2_frequency), sim_var(var::com2_frequency), sim_var(var::nav2_ident_audio)},
 };
-MODULE_VAR com1_transmit = sim_var(var::com1_transmit);
-MODULE_VAR com2_transmit = sim_var(var::com2_transmit);
-MODULE_VAR com_receive_both = sim_var(var::com_receive_both);
+SimVar<var::com1_transmit> com1_transmit;
+SimVar<var::com2_transmit> com2_transmit;
+SimVar<var::com_receive_both> com_receive_both;
 
 // The last cell of the NAV strip shows 5 (0, 5); the COM strip shows 0, 2, 5, 7.
 int nav_last_cell(uint16_t frequency) { return digit_of(frequency, 0) == 5 ? 1 : 0; }
@@ -131,7 +131,7 @@ void select_com_radios() {
         return;
     }
     const bool com2_alone = !vhf1 && vhf2 && is_on(state.pp24_powered);
-    const bool transmitting = refresh(com2_alone ? com2_transmit : com1_transmit) == 1.0;
+    const bool transmitting = (com2_alone ? refresh(com2_transmit) : refresh(com1_transmit)) == 1.0;
     if (receiving_both) send(event::com_receive_both_toggle);
     if (!transmitting) send(com2_alone ? event::com2_transmit_select : event::com1_transmit_select);
 }

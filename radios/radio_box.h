@@ -18,7 +18,7 @@ inline constexpr uint32_t left_click_repeating = MOUSE_LEFTSINGLE | MOUSE_DOWN_R
 
 // A frequency or code the simulator packs into four 4-bit digits of a double. Whatever
 // the simulator delivers (NaN, infinite, negative, huge), the result is 16 bits.
-inline uint16_t packed_code(MODULE_VAR& var) {
+inline uint16_t packed_code(auto& var) {
     return static_cast<uint16_t>(static_cast<uint32_t>(to_integer<int32_t>(refresh(var))) & 0xFFFFu);
 }
 

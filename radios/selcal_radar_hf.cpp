@@ -19,7 +19,7 @@ constexpr uint8_t marker_fort = 1;
 constexpr uint8_t marker_arret = 0;
 constexpr uint8_t marker_faible = 2;
 
-MODULE_VAR marker_audio = sim_var(var::marker_audio);
+SimVar<var::marker_audio> marker_audio;
 constexpr SimulatorSwitch marker_audio_switch{event::marker_audio_set, event::marker_audio_set, 1, 0};
 
 // Only FORT with the DC bus hears the markers: FAIBLE is as silent as ARRET.

@@ -28,19 +28,34 @@ constexpr int reply_lamp = 7;
 // Drums of the window, as the state block keeps them; the code's digits from the lowest.
 constexpr size_t units = 0, tens = 1, hundreds = 2, thousands = 3;
 
-MODULE_VAR transponder_code = sim_var(var::transponder_code);
+SimVar<var::transponder_code> transponder_code;
 
 // The counter runs out first: one IDENT click keeps the lamp lit for eleven cycles.
-void light_reply_lamp(GAUGEHDR& g, AircraftState& s) {
-    run_out(s.xpdr_ident_timer);
-    const bool replying = s.xpdr_mode == mode_a || s.xpdr_mode == mode_b;
-    set_shown(g, reply_lamp, is_on(s.dc_bus_powered) && replying && s.xpdr_ident_timer != 0);
+// What the switches and the reply lamp show.
+struct BoxImages {
+    int norm = 0, tr = 0, ar = 0;
+    bool replying = false;
+    bool operator==(const BoxImages&) const = default;
+};
+
+void write_box_images(GAUGEHDR& g, const BoxImages& shown) {
+    set_shown(g, reply_lamp, shown.replying);
+    show_only(g, norm_image, lo_image, shown.norm);
+    show_only(g, tr1_image, tr2_image, shown.tr);
+    show_only(g, ar_image, off_image, shown.ar);
 }
 
-void show_switches(GAUGEHDR& g, const AircraftState& s) {
-    show_only(g, norm_image, lo_image, image_of(s.xpdr_norm_switch, {up, down}));
-    show_only(g, tr1_image, tr2_image, image_of(s.xpdr_tr_switch, {up, down}));
-    show_only(g, ar_image, off_image, image_of(s.xpdr_ar_switch, {up, down}));
+// The switches and the lamp change far less often than the box is drawn: their images are
+// written only when they do.
+void show_box(GAUGEHDR& g, AircraftState& s) {
+    static constinit LastShown<BoxImages> written;
+    run_out(s.xpdr_ident_timer);
+    const bool replying = s.xpdr_mode == mode_a || s.xpdr_mode == mode_b;
+    const BoxImages shown{.norm = image_of(s.xpdr_norm_switch, {up, down}),
+                          .tr = image_of(s.xpdr_tr_switch, {up, down}),
+                          .ar = image_of(s.xpdr_ar_switch, {up, down}),
+                          .replying = is_on(s.dc_bus_powered) && replying && s.xpdr_ident_timer != 0};
+    if (written.changes(g, shown)) write_box_images(g, shown);
 }
 
 // The code is octal, one digit per 4-bit group (7700 is 0x7700).
@@ -52,8 +67,7 @@ void show_code(AircraftState& s) {
 }
 
 void step_transponder(GAUGEHDR& g) {
-    light_reply_lamp(g, state);
-    show_switches(g, state);
+    show_box(g, state);
     show_code(state);
 }
 

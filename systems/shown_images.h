@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "module/elements.h"  // image_of
+#include "module/elements.h"  // image_of, LastShown
 #include "module/gauges.h"
 
 namespace zentavio {
@@ -90,27 +90,11 @@ template <int Gauges = 1>
 class ImagesWritten {
 public:
     void write(GAUGEHDR& gauge, const ShownImages& images) {
-        Slot& slot = slot_for(gauge);
-        if (slot.gauge == &gauge && slot.images == images) return;
-        write_images(gauge, images);
-        slot = {&gauge, images};
+        if (last_.changes(gauge, images)) write_images(gauge, images);
     }
 
 private:
-    struct Slot {
-        const GAUGEHDR* gauge = nullptr;
-        ShownImages images;
-    };
-
-    Slot& slot_for(const GAUGEHDR& gauge) {
-        for (Slot& slot : slots_) {
-            if (slot.gauge == &gauge) return slot;
-        }
-        return slots_[next_++ % Gauges];
-    }
-
-    Slot slots_[Gauges];
-    unsigned next_ = 0;
+    LastShown<ShownImages, Gauges> last_;
 };
 
 }  // namespace zentavio

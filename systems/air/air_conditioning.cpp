@@ -92,13 +92,20 @@ struct BleedSide {
     uint8_t& valve;
 };
 
-BleedSide left_bleed(AircraftState& s) { return {s.bleed_switch_left, s.bleed_guard_open_left, s.bleed_valve_left}; }
-BleedSide right_bleed(AircraftState& s) {
+constexpr BleedSide bind_left_bleed(AircraftState& s) {
+    return {s.bleed_switch_left, s.bleed_guard_open_left, s.bleed_valve_left};
+}
+constexpr BleedSide bind_right_bleed(AircraftState& s) {
     return {s.bleed_switch_right, s.bleed_guard_open_right, s.bleed_valve_right};
 }
+// Each side bound to the state block once (a variable's place in it never changes), so a
+// cycle reads the binding instead of building it again; the same for the valves and the
+// temperature channels below.
+constexpr BleedSide left_bleed = bind_left_bleed(state);
+constexpr BleedSide right_bleed = bind_right_bleed(state);
 
 // The upper half of the switch: lift the guard, then throw the switch to F.
-void bleed_upper_click(BleedSide b) {
+void bleed_upper_click(const BleedSide& b) {
     if (!is_on(b.guard_open)) {
         b.guard_open = 1;
     } else if (b.switch_pos == bleed_open) {
@@ -107,7 +114,7 @@ void bleed_upper_click(BleedSide b) {
 }
 
 // The lower half: back to O, then close the guard over it.
-void bleed_lower_click(BleedSide b) {
+void bleed_lower_click(const BleedSide& b) {
     if (b.switch_pos == bleed_shut) {
         move_switch(b.switch_pos, bleed_open);
     } else if (b.switch_pos == bleed_open && is_on(b.guard_open)) {
@@ -116,7 +123,7 @@ void bleed_lower_click(BleedSide b) {
     }
 }
 
-void run_bleed_valve(BleedSide b) {
+void run_bleed_valve(const BleedSide& b) {
     if (b.switch_pos == bleed_open) b.valve = moved(b.valve, +1, bleed_travel_full);
     if (b.switch_pos == bleed_shut) b.valve = moved(b.valve, -2, bleed_travel_full);
 }
@@ -129,7 +136,8 @@ constexpr int guard_lifted = 1, switch_f = 3, switch_o = 5, guard_closed = 7, fl
 constexpr int left = 0, right = 1;
 }  // namespace bleed_panel
 
-void show_bleed_side(ShownImages& shown, int side, BleedSide b, bool dc) {
+template <int side>  // the element places are constants
+void show_bleed_side(ShownImages& shown, const BleedSide& b, bool dc) {
     using namespace bleed_panel;
     const bool lifted = is_on(b.guard_open);
     shown.set(guard_lifted + side, lifted);
@@ -147,11 +155,11 @@ void bleed_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
     s.engine_bleed_available_2 = refresh(turbine_2) >= bleed_air_turbine_pct;
     const bool dc = is_on(s.dc_bus_powered);
     if (dc) {
-        run_bleed_valve(left_bleed(s));
-        run_bleed_valve(right_bleed(s));
+        run_bleed_valve(left_bleed);
+        run_bleed_valve(right_bleed);
     }
-    show_bleed_side(shown, bleed_panel::left, left_bleed(s), dc);
-    show_bleed_side(shown, bleed_panel::right, right_bleed(s), dc);
+    show_bleed_side<bleed_panel::left>(shown, left_bleed, dc);
+    show_bleed_side<bleed_panel::right>(shown, right_bleed, dc);
     shown.set(bleed_panel::red_lamp, false);
     written.write(g, shown);
 }
@@ -163,25 +171,27 @@ struct AircondSide {
     uint8_t& switch_pos;
     uint8_t& valve;
     uint8_t& overheat;
-    uint8_t hp_cock_open;
+    const uint8_t& hp_cock_open;
     MODULE_VAR& throttle;
 };
 
-AircondSide left_aircond(AircraftState& s) {
+constexpr AircondSide bind_left_aircond(AircraftState& s) {
     return {true, s.aircond_switch_left, s.aircond_valve_left, s.aircond_overheat_left, s.hp_cock_open_1, throttle_1};
 }
-AircondSide right_aircond(AircraftState& s) {
+constexpr AircondSide bind_right_aircond(AircraftState& s) {
     return {false, s.aircond_switch_right, s.aircond_valve_right, s.aircond_overheat_right, s.hp_cock_open_2,
             throttle_2};
 }
+constexpr AircondSide left_aircond = bind_left_aircond(state);
+constexpr AircondSide right_aircond = bind_right_aircond(state);
 
-void open_by(AircondSide v, int step) { v.valve = moved(v.valve, +step, aircond_opening_full); }
-void close_by(AircondSide v, int step) { v.valve = moved(v.valve, -step, aircond_opening_full); }
+void open_by(const AircondSide& v, int step) { v.valve = moved(v.valve, +step, aircond_opening_full); }
+void close_by(const AircondSide& v, int step) { v.valve = moved(v.valve, -step, aircond_opening_full); }
 
 // On the ground the valves open fast, close after a touchdown until the aircraft is
 // below 25 kt, and close at take-off power; in flight they move slowly, and only once
 // the panel-load sequence is complete.
-void run_aircond_valve(AircondSide v, AircraftState& s) {
+void run_aircond_valve(const AircondSide& v, AircraftState& s) {
     const bool dc = is_on(s.dc_bus_powered);
     const bool take_off_power = refresh(v.throttle) > take_off_throttle;
     const bool hp_cock_shut = !is_on(v.hp_cock_open);
@@ -220,7 +230,7 @@ constexpr int switch_a = 1, switch_m = 2, amber_lamp = 3, green_lamp = 4, overhe
 
 // The warning stands while either valve shows an overheat, whichever gauge writes it last;
 // switch A puts out its own valve's indication only.
-void show_aircond_valve(ShownImages& shown, AircondSide v, AircraftState& s) {
+void show_aircond_valve(ShownImages& shown, const AircondSide& v, AircraftState& s) {
     using namespace valve_gauge;
     const bool dc = is_on(s.dc_bus_powered);
     if (v.switch_pos == aircond_off) v.overheat = 0;
@@ -243,8 +253,10 @@ void request_overheat_alarm(AircraftState& s) {
     if (s.master_warning_source == overheat_alarm_code) s.master_warning_source = 0;
 }
 
-void aircond_valve_pre_update(GAUGEHDR& g, AircondSide v, AircraftState& s) {
-    static constinit ImagesWritten<2> written;
+// Made for each valve, so its variables are constants.
+template <const AircondSide& v>
+void aircond_valve_pre_update(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
     ShownImages shown;
     run_aircond_valve(v, s);
     show_aircond_valve(shown, v, s);
@@ -252,7 +264,7 @@ void aircond_valve_pre_update(GAUGEHDR& g, AircondSide v, AircraftState& s) {
     written.write(g, shown);
 }
 
-void aircond_switch_to_a(AircondSide v) {
+void aircond_switch_to_a(const AircondSide& v) {
     move_switch(v.switch_pos, aircond_off);
     v.overheat = 0;
 }
@@ -293,25 +305,27 @@ struct TemperatureChannel {
     uint8_t chaud;
 };
 
-TemperatureChannel cockpit_channel(AircraftState& s) {
+constexpr TemperatureChannel bind_cockpit_channel(AircraftState& s) {
     return {s.temp_selector_cockpit, s.temp_mode_cockpit, s.temp_manual_cockpit, s.temp_selected_cockpit,
             s.temp_cockpit,          s.duct_temp_cockpit, 2,                     3};
 }
-TemperatureChannel cabin_channel(AircraftState& s) {
+constexpr TemperatureChannel bind_cabin_channel(AircraftState& s) {
     return {s.temp_selector_cabin, s.temp_mode_cabin, s.temp_manual_cabin, s.temp_selected_cabin,
             s.temp_cabin,          s.duct_temp_cabin, 4,                   5};
 }
+constexpr TemperatureChannel cockpit_channel = bind_cockpit_channel(state);
+constexpr TemperatureChannel cabin_channel = bind_cabin_channel(state);
 
-void turn_selector_down(TemperatureChannel c) {
+void turn_selector_down(const TemperatureChannel& c) {
     if (c.selector > 0) --c.selector;
 }
-void turn_selector_up(TemperatureChannel c) {
+void turn_selector_up(const TemperatureChannel& c) {
     if (c.selector < selector_top) ++c.selector;
 }
 
 // A manual click leaves AUTO or ARRET with a click and throws the lever to 12; held, the
 // lever stays between 10 and 12; released, it runs back to ARRET.
-void manual_click(TemperatureChannel c, uint8_t direction, AircraftState& s) {
+void manual_click(const TemperatureChannel& c, uint8_t direction, AircraftState& s) {
     if (c.mode == mode_auto || c.mode == mode_arret) {
         sound_play(Sound::click, false);
         c.mode = mode_arret;
@@ -320,13 +334,14 @@ void manual_click(TemperatureChannel c, uint8_t direction, AircraftState& s) {
     s.temp_manual_request = direction;
 }
 
-void run_back(TemperatureChannel c) {
+void run_back(const TemperatureChannel& c) {
     if (c.mode != mode_auto && c.mode != mode_arret) --c.mode;
 }
 
 // The lever's images AUTO, ARRET, FROID, CHAUD from `first`. A held lever takes the
 // direction of the last manual click, of either channel.
-void show_mode_lever(ShownImages& shown, int first, TemperatureChannel c, uint8_t request) {
+template <int first>
+void show_mode_lever(ShownImages& shown, const TemperatureChannel& c, uint8_t request) {
     int image = -1;
     if (c.mode == mode_auto) {
         image = 0;
@@ -341,7 +356,7 @@ void show_mode_lever(ShownImages& shown, int first, TemperatureChannel c, uint8_
 
 // AUTO brings the compartment to the selected temperature with the duct running warm or
 // cool in proportion; otherwise the last manual direction keeps cooling or warming it.
-void regulate(TemperatureChannel c) {
+void regulate(const TemperatureChannel& c) {
     const double selected = 16.0 + 0.2 * c.selector;
     c.selected = static_cast<float>(selected);
     if (c.mode == mode_auto) {
@@ -357,7 +372,7 @@ void regulate(TemperatureChannel c) {
 }
 
 // Unregulated, the compartment takes the outside air temperature; the duct holds.
-void drift_to_outside_air(TemperatureChannel c, double outside_air_temp) {
+void drift_to_outside_air(const TemperatureChannel& c, double outside_air_temp) {
     c.compartment = static_cast<float>(approach(c.compartment, outside_air_temp, 0.001, 0.1));
 }
 
@@ -368,17 +383,17 @@ constexpr int cockpit_lever = 1, cabin_lever = 5;
 void temperature_controller_pre_update(GAUGEHDR& g, AircraftState& s) {
     static constinit ImagesWritten<> written;
     ShownImages shown;
-    run_back(cockpit_channel(s));
-    run_back(cabin_channel(s));
-    show_mode_lever(shown, controller::cockpit_lever, cockpit_channel(s), s.temp_manual_request);
-    show_mode_lever(shown, controller::cabin_lever, cabin_channel(s), s.temp_manual_request);
+    run_back(cockpit_channel);
+    run_back(cabin_channel);
+    show_mode_lever<controller::cockpit_lever>(shown, cockpit_channel, s.temp_manual_request);
+    show_mode_lever<controller::cabin_lever>(shown, cabin_channel, s.temp_manual_request);
     const double outside_air_temp = refresh(outside_air);
     if (air_supply_available(s) && is_on(s.dc_bus_powered) && is_on(s.ac_instrument_bus_powered)) {
-        regulate(cabin_channel(s));
-        regulate(cockpit_channel(s));
+        regulate(cabin_channel);
+        regulate(cockpit_channel);
     } else {
-        drift_to_outside_air(cabin_channel(s), outside_air_temp);
-        drift_to_outside_air(cockpit_channel(s), outside_air_temp);
+        drift_to_outside_air(cabin_channel, outside_air_temp);
+        drift_to_outside_air(cockpit_channel, outside_air_temp);
     }
     written.write(g, shown);
 }
@@ -438,7 +453,7 @@ constexpr uint32_t held = MOUSE_LEFTSINGLE | MOUSE_DOWN_REPEAT;
 
 ZV_GAUGE(airc_valve_left_tz,
          {.width_mm = 146,
-          .callback = on_pre_update([](GAUGEHDR& g) { aircond_valve_pre_update(g, left_aircond(state), state); })},
+          .callback = on_pre_update([](GAUGEHDR& g) { aircond_valve_pre_update<left_aircond>(g, state); })},
          elements({
              background(21264, panel_face),
              icon(20784, {106, 94}, hidden_image),  // switch at A
@@ -448,14 +463,14 @@ ZV_GAUGE(airc_valve_left_tz,
              icon(512, {105, 50}, lamp),            // red: overheat
          }),
          areas({
-             area({94, 81, 37, 29}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { aircond_switch_to_a(left_aircond(state)); }),
+             area({94, 81, 37, 29}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { aircond_switch_to_a(left_aircond); }),
              area({94, 110, 37, 29}, CURSOR_UPARROW, MOUSE_LEFTSINGLE, [] { move_switch(state.aircond_switch_left, aircond_on); }),
              area({82, 22, 24, 24}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { state.aircond_overheat_left = overheat_indicated; }),
          }));
 
 ZV_GAUGE(airc_valve_right_tz,
          {.width_mm = 135,
-          .callback = on_pre_update([](GAUGEHDR& g) { aircond_valve_pre_update(g, right_aircond(state), state); })},
+          .callback = on_pre_update([](GAUGEHDR& g) { aircond_valve_pre_update<right_aircond>(g, state); })},
          elements({
              background(21280, panel_face),
              icon(20784, {23, 94}, hidden_image),  // switch at A
@@ -465,7 +480,7 @@ ZV_GAUGE(airc_valve_right_tz,
              icon(512, {21, 50}, lamp),            // red: overheat
          }),
          areas({
-             area({11, 81, 37, 29}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { aircond_switch_to_a(right_aircond(state)); }),
+             area({11, 81, 37, 29}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { aircond_switch_to_a(right_aircond); }),
              area({11, 110, 37, 29}, CURSOR_UPARROW, MOUSE_LEFTSINGLE, [] { move_switch(state.aircond_switch_right, aircond_on); }),
              area({37, 22, 24, 24}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { state.aircond_overheat_right = overheat_indicated; }),
          }));
@@ -517,18 +532,18 @@ ZV_GAUGE(aircondtemp_ctrl_tz,
                     [] { return state.temp_selector_cabin; }),
          }),
          areas({
-             area({13, 9, 50, 87}, CURSOR_DOWNARROW, held, [] { turn_selector_down(cockpit_channel(state)); }),
-             area({124, 9, 50, 87}, CURSOR_DOWNARROW, held, [] { turn_selector_down(cabin_channel(state)); }),
-             area({63, 9, 50, 87}, CURSOR_UPARROW, held, [] { turn_selector_up(cockpit_channel(state)); }),
-             area({174, 9, 50, 87}, CURSOR_UPARROW, held, [] { turn_selector_up(cabin_channel(state)); }),
+             area({13, 9, 50, 87}, CURSOR_DOWNARROW, held, [] { turn_selector_down(cockpit_channel); }),
+             area({124, 9, 50, 87}, CURSOR_DOWNARROW, held, [] { turn_selector_down(cabin_channel); }),
+             area({63, 9, 50, 87}, CURSOR_UPARROW, held, [] { turn_selector_up(cockpit_channel); }),
+             area({174, 9, 50, 87}, CURSOR_UPARROW, held, [] { turn_selector_up(cabin_channel); }),
              area({46, 153, 37, 20}, CURSOR_UPARROW, MOUSE_LEFTSINGLE, [] { move_switch(state.temp_mode_cockpit, mode_auto); }),
              area({155, 153, 37, 20}, CURSOR_UPARROW, MOUSE_LEFTSINGLE, [] { move_switch(state.temp_mode_cabin, mode_auto); }),
              area({46, 133, 37, 20}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { move_switch(state.temp_mode_cockpit, mode_arret); }),
              area({155, 133, 37, 20}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { move_switch(state.temp_mode_cabin, mode_arret); }),
-             area({28, 113, 37, 20}, CURSOR_DOWNARROW, held, [] { manual_click(cockpit_channel(state), 2, state); }),
-             area({137, 113, 37, 20}, CURSOR_DOWNARROW, held, [] { manual_click(cabin_channel(state), 4, state); }),
-             area({65, 113, 37, 20}, CURSOR_UPARROW, held, [] { manual_click(cockpit_channel(state), 3, state); }),
-             area({174, 113, 37, 20}, CURSOR_UPARROW, held, [] { manual_click(cabin_channel(state), 5, state); }),
+             area({28, 113, 37, 20}, CURSOR_DOWNARROW, held, [] { manual_click(cockpit_channel, 2, state); }),
+             area({137, 113, 37, 20}, CURSOR_DOWNARROW, held, [] { manual_click(cabin_channel, 4, state); }),
+             area({65, 113, 37, 20}, CURSOR_UPARROW, held, [] { manual_click(cockpit_channel, 3, state); }),
+             area({174, 113, 37, 20}, CURSOR_UPARROW, held, [] { manual_click(cabin_channel, 5, state); }),
          }));
 
 // clang-format off
@@ -569,10 +584,10 @@ ZV_GAUGE(air_mainvalves_tz,
              icon(512, {66, 84}, lamp),             // red lamp, never lit
          }),
          areas({
-             area({18, 112, 37, 29}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { bleed_upper_click(left_bleed(state)); }),
-             area({94, 112, 37, 29}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { bleed_upper_click(right_bleed(state)); }),
-             area({18, 141, 37, 29}, CURSOR_UPARROW, MOUSE_LEFTSINGLE, [] { bleed_lower_click(left_bleed(state)); }),
-             area({94, 141, 37, 29}, CURSOR_UPARROW, MOUSE_LEFTSINGLE, [] { bleed_lower_click(right_bleed(state)); }),
+             area({18, 112, 37, 29}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { bleed_upper_click(left_bleed); }),
+             area({94, 112, 37, 29}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { bleed_upper_click(right_bleed); }),
+             area({18, 141, 37, 29}, CURSOR_UPARROW, MOUSE_LEFTSINGLE, [] { bleed_lower_click(left_bleed); }),
+             area({94, 141, 37, 29}, CURSOR_UPARROW, MOUSE_LEFTSINGLE, [] { bleed_lower_click(right_bleed); }),
              area({64, 144, 24, 24}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] {}),  // REENCL.
          }));
 

@@ -128,7 +128,8 @@ struct DimmableLamp {
     int dim, bright;
 };
 
-void light(ShownImages& images, DimmableLamp l, bool lit, const AircraftState& s) {
+template <DimmableLamp l>
+void light(ShownImages& images, bool lit, const AircraftState& s) {
     const bool dim = s.nav_lights_switch_pos != 0;
     images.set(l.dim, lit && dim);
     images.set(l.bright, lit && !dim);
@@ -146,13 +147,14 @@ constexpr GearLegLamps nose_leg_lamps{{3, 12}, 6, {9, 15}};
 constexpr GearLegLamps right_leg_lamps{{no_lamp, no_lamp}, 7, {10, 16}};
 
 // The door and red lamps go dark while the gear is not under normal control; the
-// gear-down lamps ignore that.
-void show_leg(ShownImages& images, const GearLegLamps& lamps, double leg, const AircraftState& s) {
+// gear-down lamps ignore that. Made for each leg, so its lamps' places are constants.
+template <const GearLegLamps& lamps>
+void show_leg(ShownImages& images, double leg, const AircraftState& s) {
     const bool powered = is_on(s.dc_bus_powered);
     const bool indicated = powered && !is_on(s.gear_indication_inhibit);
-    if (lamps.door.dim != no_lamp) light(images, lamps.door, indicated && leg > door_open_above, s);
+    if constexpr (lamps.door.dim != no_lamp) light<lamps.door>(images, indicated && leg > door_open_above, s);
     images.set(lamps.moving, indicated && leg > moving_above && leg < down_from);
-    light(images, lamps.down, powered && leg >= down_from, s);
+    light<lamps.down>(images, powered && leg >= down_from, s);
 }
 
 // While the left leg is near either end of its travel, the gear doors panel is opened,
@@ -172,9 +174,9 @@ void gear_indicator_pre_update(GAUGEHDR& g, AircraftState& s) {
     const double left = refresh(left_leg);
     const double nose = refresh(nose_leg);
     const double right = refresh(right_leg);
-    show_leg(images, left_leg_lamps, left, s);
-    show_leg(images, nose_leg_lamps, nose, s);
-    show_leg(images, right_leg_lamps, right, s);
+    show_leg<left_leg_lamps>(images, left, s);
+    show_leg<nose_leg_lamps>(images, nose, s);
+    show_leg<right_leg_lamps>(images, right, s);
     open_doors_window_near_travel_ends(left, s);
     written.write(g, images);
 }

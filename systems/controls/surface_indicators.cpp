@@ -35,8 +35,10 @@ constexpr IndicatorImages elevator_images{0, 2, 3, 5};
 constexpr IndicatorImages side_images{0, 1, 2, 3};  // aileron and rudder
 
 // At night the night elements are drawn over the day ones, which keep their state.
-void show_indicator(GAUGEHDR& g, const IndicatorImages& images, const AircraftState& s) {
-    static constinit ImagesWritten<3> written;  // the elevator, aileron and rudder indicators
+// Made for each chain, so the images' places are constants.
+template <const IndicatorImages& images>
+void show_indicator(GAUGEHDR& g, const AircraftState& s) {
+    static constinit ImagesWritten<2> written;  // the aileron and rudder indicators share a chain
     ShownImages shown;
     const bool displayed = is_on(s.surface_indicators_shown);
     if (displayed && night(s)) {
@@ -76,18 +78,18 @@ void step_trim_strip(AircraftState& s) {
 }
 
 void elevator_pre_update(GAUGEHDR& g, AircraftState& s) {
-    show_indicator(g, elevator_images, s);
+    show_indicator<elevator_images>(g, s);
     follow_surface(s.elevator_indicator_value, elevator, elevator_scaled, s);
     step_trim_strip(s);
 }
 
 void aileron_pre_update(GAUGEHDR& g, AircraftState& s) {
-    show_indicator(g, side_images, s);
+    show_indicator<side_images>(g, s);
     follow_surface(s.aileron_indicator_value, aileron, aileron_scaled, s);
 }
 
 void rudder_pre_update(GAUGEHDR& g, AircraftState& s) {
-    show_indicator(g, side_images, s);
+    show_indicator<side_images>(g, s);
     follow_surface(s.rudder_indicator_value, rudder, rudder_scaled, s);
 }
 

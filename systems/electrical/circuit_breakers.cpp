@@ -29,19 +29,24 @@ constexpr uint8_t failed_unacknowledged = 1;
 constexpr uint8_t failed_acknowledged = 2;
 constexpr uint8_t trip_remembered = 2;
 
-GeneratorSide generator_1(AircraftState& s) {
+constexpr GeneratorSide bind_generator_1(AircraftState& s) {
     return {s.gen1_breaker_closed, s.gen1_switch_guard_open, s.gen1_failed,
             s.gen1_overheat_test,  s.gen1_trip_lamp_test,     s.gen1_trip_memory};
 }
-GeneratorSide generator_2(AircraftState& s) {
+constexpr GeneratorSide bind_generator_2(AircraftState& s) {
     return {s.gen2_breaker_closed, s.gen2_switch_guard_open, s.gen2_failed,
             s.gen2_overheat_test,  s.gen2_trip_lamp_test,     s.gen2_trip_memory};
 }
 
+// Both sides bound to the state block once (a variable's place in it never changes), so a
+// cycle reads the bindings instead of building them again.
+constexpr GeneratorSide generator_1 = bind_generator_1(state);
+constexpr GeneratorSide generator_2 = bind_generator_2(state);
+
 // --- Breaker panel ------------------------------------------------------------------------
 
 // The guard can be lowered only over a closed breaker; every switch action needs it lifted.
-void breaker_upper_click(GeneratorSide g) {
+void breaker_upper_click(const GeneratorSide& g) {
     if (!is_on(g.guard_open)) {
         g.guard_open = 1;
     } else if (!is_on(g.breaker_closed)) {
@@ -53,7 +58,7 @@ void breaker_upper_click(GeneratorSide g) {
     }
 }
 
-void breaker_lower_click(GeneratorSide g) {
+void breaker_lower_click(const GeneratorSide& g) {
     if (!is_on(g.guard_open)) {
         g.guard_open = 1;
     } else if (is_on(g.breaker_closed)) {
@@ -70,7 +75,9 @@ struct BreakerImages {
 constexpr BreakerImages generator_1_images{1, 3, 5, 7, 9};
 constexpr BreakerImages generator_2_images{2, 4, 6, 8, 10};
 
-void show_breaker_switch(ShownImages& shown, GeneratorSide g, const BreakerImages& images, AircraftState& s) {
+// Made for each side, so its images' places are constants.
+template <const BreakerImages& images>
+void show_breaker_switch(ShownImages& shown, const GeneratorSide& g, AircraftState& s) {
     const bool closed = is_on(g.breaker_closed);
     const bool guarded = closed && !is_on(g.guard_open);
     shown.set(images.under_guard, guarded);
@@ -83,7 +90,8 @@ void show_breaker_switch(ShownImages& shown, GeneratorSide g, const BreakerImage
     s.generator_warning = 0;
 }
 
-void show_overheat_lamp(ShownImages& shown, GeneratorSide g, const BreakerImages& images, AircraftState& s) {
+template <const BreakerImages& images>
+void show_overheat_lamp(ShownImages& shown, const GeneratorSide& g, AircraftState& s) {
     const bool lit = is_on(s.dc_bus_powered) && (is_on(g.overheat_test) || g.failed == failed_unacknowledged);
     shown.set(images.overheat_lamp, lit);
     if (lit) s.generator_warning = 1;
@@ -92,10 +100,10 @@ void show_overheat_lamp(ShownImages& shown, GeneratorSide g, const BreakerImages
 void breaker_panel_pre_update(GAUGEHDR& gauge, AircraftState& s) {
     static constinit ImagesWritten<> written;
     ShownImages shown;
-    show_breaker_switch(shown, generator_1(s), generator_1_images, s);
-    show_breaker_switch(shown, generator_2(s), generator_2_images, s);
-    show_overheat_lamp(shown, generator_1(s), generator_1_images, s);
-    show_overheat_lamp(shown, generator_2(s), generator_2_images, s);
+    show_breaker_switch<generator_1_images>(shown, generator_1, s);
+    show_breaker_switch<generator_2_images>(shown, generator_2, s);
+    show_overheat_lamp<generator_1_images>(shown, generator_1, s);
+    show_overheat_lamp<generator_2_images>(shown, generator_2, s);
     written.write(gauge, shown);
 }
 
@@ -122,13 +130,14 @@ void spring_back(int8_t& sw) {
     if (sw < 0) ++sw;
 }
 
-void reset_side(GeneratorSide g, AircraftState& s) {
+void reset_side(const GeneratorSide& g, AircraftState& s) {
     g.trip_lamp_test = 0;
     g.trip_memory = 0;
     s.generator_warning = 0;
 }
 
-void show_trip_lamp(ShownImages& shown, int lamp, GeneratorSide g, AircraftState& s) {
+template <int lamp>
+void show_trip_lamp(ShownImages& shown, const GeneratorSide& g, AircraftState& s) {
     const bool powered = is_on(s.dc_bus_powered);
     if (powered && is_on(g.trip_lamp_test)) {
         shown.set(lamp, true);
@@ -149,10 +158,10 @@ void reset_panel_pre_update(GAUGEHDR& gauge, AircraftState& s) {
     spring_back(s.breaker_reset_switch);
     const int8_t sw = s.breaker_reset_switch;
     shown.show_only(1, 3, sw < 0 ? 0 : sw == 0 ? 1 : 2);
-    if (sw < 0) reset_side(generator_1(s), s);
-    if (sw > 0) reset_side(generator_2(s), s);
-    show_trip_lamp(shown, 4, generator_1(s), s);
-    show_trip_lamp(shown, 5, generator_2(s), s);
+    if (sw < 0) reset_side(generator_1, s);
+    if (sw > 0) reset_side(generator_2, s);
+    show_trip_lamp<4>(shown, generator_1, s);
+    show_trip_lamp<5>(shown, generator_2, s);
     written.write(gauge, shown);
 }
 
@@ -177,10 +186,10 @@ ZV_GAUGE(elec_breaker_tz,
              icon(512, {179, 138}, lamp),          // generator 2 SURCHAUFFE
          }),
          areas({
-             area({38, 0, 50, 45}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { breaker_upper_click(generator_1(state)); }),
-             area({38, 45, 50, 45}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { breaker_lower_click(generator_1(state)); }),
-             area({162, 0, 50, 45}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { breaker_upper_click(generator_2(state)); }),
-             area({162, 45, 50, 45}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { breaker_lower_click(generator_2(state)); }),
+             area({38, 0, 50, 45}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { breaker_upper_click(generator_1); }),
+             area({38, 45, 50, 45}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { breaker_lower_click(generator_1); }),
+             area({162, 0, 50, 45}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { breaker_upper_click(generator_2); }),
+             area({162, 45, 50, 45}, CURSOR_DOWNARROW, MOUSE_LEFTSINGLE, [] { breaker_lower_click(generator_2); }),
              area({48, 90, 30, 30}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { state.gen1_overheat_test = 1; }),
              area({174, 90, 30, 30}, CURSOR_HAND, MOUSE_LEFTSINGLE, [] { state.gen2_overheat_test = 1; }),
          }));

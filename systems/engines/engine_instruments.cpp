@@ -81,13 +81,21 @@ constexpr double oil_pressure_step = 5.0;  // psi a cycle
 constexpr double oil_temp_step = 20.0;     // degrees a cycle
 constexpr double nozzle_open_throttle = 0.98;
 
-void show_night_set(GAUGEHDR& g, int first, int last, bool night) {
-    for (int k = first; k <= last; ++k) set_shown(g, k, night);
+// A dial's night images, written only when the lighting changes (this step alone shows or
+// hides them); each gauge keeps the set it wrote last in its callback.
+template <int first, int last>
+void show_night_set(GAUGEHDR& g, ImagesWritten<>& written, bool night) {
+    ShownImages images;
+    images.set_run(first, last, night);
+    written.write(g, images);
 }
 
 bool night(const AircraftState& s) { return is_on(s.panel_night_lighting); }
 
 // --- Indications ----------------------------------------------------------------------
+//
+// The steps reading an engine's records are made for each engine, as its gauges are, so
+// the records' places are constants.
 
 void read_rpm(AircraftState& s, const Engine& e) {
     const double rpm = read_named(e.rpm_name);
@@ -96,25 +104,37 @@ void read_rpm(AircraftState& s, const Engine& e) {
 }
 
 // A reading that is not a number leaves the needle where it was.
-void read_exhaust_gas(AircraftState& s, const Engine& e, EngineVars& v) {
+template <size_t E>
+void read_exhaust_gas(AircraftState& s) {
+    const Engine& e = engines[E];
+    EngineVars& v = engine_vars[E];
     if (const double rankine = refresh(v.exhaust_gas); std::isfinite(rankine)) s.*e.egt = celsius_from_rankine(rankine);
 }
 
-void step_fuel_flow(AircraftState& s, const Engine& e, EngineVars& v) {
+template <size_t E>
+void step_fuel_flow(AircraftState& s) {
+    const Engine& e = engines[E];
+    EngineVars& v = engine_vars[E];
     const double target = refresh(v.fuel_flow) * kg_per_lb;
     double& shown = s.*e.fuel_flow_shown;
     const bool powered = is_on(s.ac_instrument_bus_powered) && is_on(s.generator_bus_powered);
     shown = powered ? step_toward(shown, target, fuel_flow_step) : fall_back(shown, fuel_flow_step, 100.0, 0.0);
 }
 
-void step_oil_pressure(AircraftState& s, const Engine& e, EngineVars& v) {
+template <size_t E>
+void step_oil_pressure(AircraftState& s) {
+    const Engine& e = engines[E];
+    EngineVars& v = engine_vars[E];
     const double target = refresh(v.oil_pressure) / host_units_per_psi;
     double& shown = s.*e.oil_pressure_shown;
     shown = is_on(s.ac_instrument_bus_powered) ? step_toward(shown, target, oil_pressure_step)
                                                 : fall_back(shown, oil_pressure_step, 5.0, 0.0);
 }
 
-void step_oil_temperature(AircraftState& s, const Engine& e, EngineVars& v) {
+template <size_t E>
+void step_oil_temperature(AircraftState& s) {
+    const Engine& e = engines[E];
+    EngineVars& v = engine_vars[E];
     const double target = celsius_from_rankine(refresh(v.oil_temperature));
     double& shown = s.*e.oil_temp_shown;
     shown = is_on(s.emergency_battery_bus_powered) ? step_toward(shown, target, oil_temp_step)
@@ -139,7 +159,10 @@ void advance_with_redraw(uint8_t& lamp, uint8_t from, uint8_t to, uint32_t windo
     lamp = to;
 }
 
-void step_nozzle_lamp(GAUGEHDR& g, AircraftState& s, const Engine& e, EngineVars& v) {
+template <size_t E>
+void step_nozzle_lamp(GAUGEHDR& g, AircraftState& s) {
+    const Engine& e = engines[E];
+    EngineVars& v = engine_vars[E];
     uint8_t& lamp = s.*e.nozzle_lamp;
     const bool powered = is_on(s.emergency_battery_bus_powered);
     const bool throttle_open = refresh(v.throttle) > nozzle_open_throttle;
@@ -284,7 +307,8 @@ constexpr GaugeParts<6, 0> rpm_gauge() {
     return {.info = {.width_mm = 114,
                      .callback = on_pre_update([](GAUGEHDR& g) {
                          read_rpm(state, engines[E]);
-                         show_night_set(g, 3, 5, night(state));
+                         static constinit ImagesWritten<> night_images;
+                         show_night_set<3, 5>(g, night_images, night(state));
                      })},
             .elements = elements({
                 background(10320),
@@ -315,8 +339,9 @@ template <size_t E>
 constexpr GaugeParts<4, 0> exhaust_gas_gauge() {
     return {.info = {.width_mm = 114,
                      .callback = on_pre_update([](GAUGEHDR& g) {
-                         read_exhaust_gas(state, engines[E], engine_vars[E]);
-                         show_night_set(g, 2, 3, night(state));
+                         read_exhaust_gas<E>(state);
+                         static constinit ImagesWritten<> night_images;
+                         show_night_set<2, 3>(g, night_images, night(state));
                      })},
             .elements = dial(9488, 9344, 9504, 9472, {56, 56}, exhaust_gas_dial, [] { return state.*engines[E].egt; }),
             .areas = no_areas};
@@ -326,8 +351,9 @@ template <size_t E>
 constexpr GaugeParts<4, 0> fuel_flow_gauge() {
     return {.info = {.width_mm = 102,
                      .callback = on_pre_update([](GAUGEHDR& g) {
-                         step_fuel_flow(state, engines[E], engine_vars[E]);
-                         show_night_set(g, 2, 3, night(state));
+                         step_fuel_flow<E>(state);
+                         static constinit ImagesWritten<> night_images;
+                         show_night_set<2, 3>(g, night_images, night(state));
                      })},
             .elements = dial(9760, 9728, 9776, 9744, {51, 50}, fuel_flow_dial,
                              [] { return clamp_back(state.*engines[E].fuel_flow_shown, 0.0, 6000.0); }),
@@ -338,8 +364,9 @@ template <size_t E>
 constexpr GaugeParts<4, 0> oil_pressure_gauge() {
     return {.info = {.width_mm = 108,
                      .callback = on_pre_update([](GAUGEHDR& g) {
-                         step_oil_pressure(state, engines[E], engine_vars[E]);
-                         show_night_set(g, 2, 3, night(state));
+                         step_oil_pressure<E>(state);
+                         static constinit ImagesWritten<> night_images;
+                         show_night_set<2, 3>(g, night_images, night(state));
                      })},
             .elements = dial(10000, 9856, engines[E].oil_pressure_night_face, 9984, {54, 54}, oil_pressure_dial,
                              [] { return clamp_back(state.*engines[E].oil_pressure_shown, 0.0, 60.0); }),
@@ -351,8 +378,9 @@ constexpr GaugeParts<6, 0> oil_temperature_gauge() {
     constexpr auto value = [] { return clamp_back(state.*engines[E].oil_temp_shown, -50.0, 150.0); };
     return {.info = {.width_mm = 108,
                      .callback = on_pre_update([](GAUGEHDR& g) {
-                         step_oil_temperature(state, engines[E], engine_vars[E]);
-                         show_night_set(g, 3, 5, night(state));
+                         step_oil_temperature<E>(state);
+                         static constinit ImagesWritten<> night_images;
+                         show_night_set<3, 5>(g, night_images, night(state));
                      })},
             .elements = elements({
                 background(10080),
@@ -370,7 +398,7 @@ template <size_t E>
 constexpr GaugeParts<1, 0> nozzle_lamp_gauge() {
     return {.info = {.width_mm = 15,
                      .callback = on_pre_update(
-                         [](GAUGEHDR& g) { step_nozzle_lamp(g, state, engines[E], engine_vars[E]); })},
+                         [](GAUGEHDR& g) { step_nozzle_lamp<E>(g, state); })},
             .elements = elements({background(384, lamp | hidden)}),
             .areas = no_areas};
 }

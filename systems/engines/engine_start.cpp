@@ -42,15 +42,20 @@ struct StartEngine {
     uint32_t starter_event;
 };
 
-StartEngine start_engine_1(AircraftState& s) {
+constexpr StartEngine bind_start_engine_1(AircraftState& s) {
     return {s.start_request_1, s.start_timer_1_armed, s.start_deadline_1, s.starter_1_running,
             s.engine_1_fuel_feed, event::engine_1_starter};
 }
 
-StartEngine start_engine_2(AircraftState& s) {
+constexpr StartEngine bind_start_engine_2(AircraftState& s) {
     return {s.start_request_2, s.start_timer_2_armed, s.start_deadline_2, s.starter_2_running,
             s.engine_2_fuel_feed, event::engine_2_starter};
 }
+
+// Both engines bound to the state block once (a variable's place in it never changes),
+// so a cycle reads the bindings instead of building them again.
+constexpr StartEngine start_engine_1 = bind_start_engine_1(state);
+constexpr StartEngine start_engine_2 = bind_start_engine_2(state);
 
 MODULE_VAR tick_counter = sim_var(var::tick_counter);
 MODULE_VAR turbine_1 = sim_var(var::turbine_speed_1);
@@ -63,7 +68,7 @@ uint8_t starter_supply_voltage(const AircraftState& s) {
     return 0;
 }
 
-void end_sequence(StartEngine e) {
+void end_sequence(const StartEngine& e) {
     e.request = 0;
     e.timer_armed = 0;
     e.running = 0;
@@ -71,7 +76,7 @@ void end_sequence(StartEngine e) {
 
 // The lamps light as soon as the sequence is armed; the starter turns only while fuel
 // reaches the engine. The selector is not read again after the press.
-void step_start_sequence(StartEngine e, const AircraftState& s, double tick, double engine_pct) {
+void step_start_sequence(const StartEngine& e, const AircraftState& s, double tick, double engine_pct) {
     const bool enabled = s.starter_supply_voltage >= ground_power_volts && is_on(s.dc_bus_powered) &&
                          is_on(e.request) && is_on(s.start_master_switch);
     if (!enabled) {
@@ -125,8 +130,8 @@ void start_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
     const double tick = refresh(tick_counter);
     const double engine_1 = refresh(turbine_1);
     const double engine_2 = refresh(turbine_2);
-    step_start_sequence(start_engine_1(s), s, tick, engine_1);
-    step_start_sequence(start_engine_2(s), s, tick, engine_2);
+    step_start_sequence(start_engine_1, s, tick, engine_1);
+    step_start_sequence(start_engine_2, s, tick, engine_2);
     step_relight(s);
     written.write(g, images);
 }

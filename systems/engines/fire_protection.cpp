@@ -15,6 +15,7 @@
 #include "module/host_services.h"
 #include "module/numeric.h"
 #include "module/state.h"
+#include "systems/shown_images.h"
 
 namespace zentavio {
 
@@ -156,8 +157,12 @@ void detect_throttle_movement(AircraftState& s, double lever_1, double lever_2) 
     s.throttle_sample_phase = 0;
 }
 
+// The digits are written only when they change: this step alone shows or hides them.
 void show_digits(GAUGEHDR& g, bool shown) {
-    for (int k = first_digit; k <= last_digit; ++k) set_shown(g, k, shown);
+    static constinit ImagesWritten<> written;
+    ShownImages digits;
+    digits.set_run(first_digit, last_digit, shown);
+    written.write(g, digits);
 }
 
 void stop_off_label(GAUGEHDR& g, AircraftState& s) {

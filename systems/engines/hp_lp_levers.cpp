@@ -96,7 +96,9 @@ int32_t travel_during_fire(const Lever& l, double own_throttle) {
     return own_throttle > 0.0 ? lever_travel(refresh(l.other_throttle)) : 0;
 }
 
-void drive_cocks(const Lever& l) {
+template <class Engine>
+void drive_cocks() {
+    const Lever l = Engine::lever();
     const double throttle = refresh(l.throttle);
     const double mixture = refresh(l.mixture);
     if (is_on(l.hp_cock_open)) {
@@ -120,22 +122,24 @@ struct LeverImages {
 };
 constexpr int lever_image_count = 5;
 
-void show_lever(ShownImages& shown, const Lever& l, LeverImages images, bool night) {
-    for (int k = 0; k < lever_image_count; ++k) {
-        shown.set(images.lever_day + k, !night);
-        shown.set(images.lever_night + k, night);
-    }
+template <class Engine, LeverImages images>
+void show_lever(ShownImages& shown, bool night) {
+    const Lever l = Engine::lever();
+    shown.set_run(images.lever_day, images.lever_day + lever_image_count - 1, !night);
+    shown.set_run(images.lever_night, images.lever_night + lever_image_count - 1, night);
     if (!is_on(l.lp_cock_open) && refresh(l.mixture) >= mixture_on) send(l.cut_off_event);
     shown.show_day_or_night(images.lp_day, images.lp_night, 2, is_on(l.lp_cock_open) ? 1 : 0, night);
 }
 
-// The lever, then the images the gauge shows besides it (start switches or lamps).
-void step_lever(GAUGEHDR& g, const Lever& l, LeverImages images,
-                void (*show_besides)(ShownImages&, const AircraftState&)) {
-    static constinit ImagesWritten<2> written;
+// The lever, then the images the gauge shows besides it (start switches or lamps). The
+// steps are instantiated for each gauge, so the lever's variables and its images' places
+// are constants in them.
+template <class Engine, LeverImages images, auto show_besides>
+void step_lever(GAUGEHDR& g) {
+    static constinit ImagesWritten<> written;
     ShownImages shown;
-    drive_cocks(l);
-    show_lever(shown, l, images, is_on(state.panel_night_lighting));
+    drive_cocks<Engine>();
+    show_lever<Engine, images>(shown, is_on(state.panel_night_lighting));
     show_besides(shown, state);
     written.write(g, shown);
 }
@@ -190,7 +194,7 @@ constexpr std::array<AreaSpec, 6> lever_areas(LeverAreas p, Engine) {
 
 ZV_GAUGE(thr_hpbp_left_tz,
          {.width_mm = 100, .callback = on_pre_update([](GAUGEHDR& g) {
-              step_lever(g, Engine1::lever(), left_images, show_start_switches);
+              step_lever<Engine1, left_images, show_start_switches>(g);
           })},
          elements({
              background(13680),
@@ -223,7 +227,7 @@ ZV_GAUGE(thr_hpbp_left_tz,
 
 ZV_GAUGE(thr_hpbp_right_tz,
          {.width_mm = 100, .callback = on_pre_update([](GAUGEHDR& g) {
-              step_lever(g, Engine2::lever(), right_images, show_start_lamps);
+              step_lever<Engine2, right_images, show_start_lamps>(g);
           })},
          elements({
              background(13680),

@@ -266,7 +266,9 @@ void hyd_air_auto(S& s) {
     s.red_pump_selector = 1;
 }
 
-void update_shown_minutes(S& s, const TimedFailure& f, double now) {
+template <size_t row>  // one for each failure, so its variables are constants
+void update_shown_minutes(S& s, double now) {
+    const TimedFailure& f = timed_failures[row];
     uint8_t& shown = s.*f.shown;
     const uint8_t minutes = s.*f.minutes;
     if (s.*f.option != active) {
@@ -276,6 +278,12 @@ void update_shown_minutes(S& s, const TimedFailure& f, double now) {
     const double elapsed = seconds_since(s.*f.armed_at, now);
     if (elapsed >= seconds_per_minute * minutes) return;  // the last value shown stays
     if (shown > 0) shown = minutes_left(s.*f.armed_at, elapsed, minutes);
+}
+
+// The failures are walked at compile time (one expression per failure).
+template <size_t... row>
+void update_shown_minutes(S& s, double now, std::index_sequence<row...>) {
+    (update_shown_minutes<row>(s, now), ...);
 }
 
 void fail_engine(MODULE_VAR& failure, uint32_t failure_event) {
@@ -394,7 +402,7 @@ void failures_panel_step(GAUGEHDR& g, S& s) {
     elec_auto(s);
     hyd_air_auto(s);
     const double now = refresh(time_of_day);
-    for (const TimedFailure& f : timed_failures) update_shown_minutes(s, f, now);
+    update_shown_minutes(s, now, std::make_index_sequence<std::size(timed_failures)>{});
     const Inputs in{.now = now, .airspeed_kt = refresh(airspeed)};
     lookup(engine_1_failure);
     lookup(engine_2_failure);

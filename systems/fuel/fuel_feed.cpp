@@ -73,7 +73,7 @@ struct FuelSide {
     const uint8_t& hp_cock_open;
 };
 
-FuelSide side_1(AircraftState& s) {
+constexpr FuelSide side_1(AircraftState& s) {
     return {.data = side_data[0],
             .pressure = s.fuel_pressure_1,
             .demand = s.fuel_demand_1,
@@ -93,7 +93,7 @@ FuelSide side_1(AircraftState& s) {
             .hp_cock_open = s.hp_cock_open_1};
 }
 
-FuelSide side_2(AircraftState& s) {
+constexpr FuelSide side_2(AircraftState& s) {
     return {.data = side_data[1],
             .pressure = s.fuel_pressure_2,
             .demand = s.fuel_demand_2,
@@ -112,6 +112,11 @@ FuelSide side_2(AircraftState& s) {
             .main_tank_kg = s.main_tank_2_kg,
             .hp_cock_open = s.hp_cock_open_2};
 }
+
+// Both sides bound to the state block once (a variable's place in it never changes), so
+// a cycle reads the bindings instead of building them again.
+constexpr FuelSide left_side = side_1(state);
+constexpr FuelSide right_side = side_2(state);
 
 bool any_pump_running(const FuelSide& side) {
     return is_on(side.aux_pump_running) || is_on(side.main_emergency_pump_running) || is_on(side.main_pump_running) ||
@@ -135,7 +140,7 @@ int16_t unpumped_pressure(int16_t p, bool demand) {
 }
 
 // An unpumped side open to the crossfeed takes the other side's pressure, valve or not.
-void step_side_pressure(FuelSide side, const FuelSide& other, bool crossfeed_open) {
+void step_side_pressure(const FuelSide& side, const FuelSide& other, bool crossfeed_open) {
     const bool valve_open = is_on(side.valve_switch);
     const bool demand = is_on(side.demand);
     if (is_on(other.valve_switch) && crossfeed_open && !any_pump_running(side)) {
@@ -160,8 +165,8 @@ void step_pressures(GAUGEHDR& g, AircraftState& s) {
         engine_1 > demand_speed_pct || (crossfeed_open && value_of(pressure_turbine_2) > demand_speed_pct);
     const double engine_2 = refresh(pressure_turbine_2);
     s.fuel_demand_2 = engine_2 > demand_speed_pct || (crossfeed_open && engine_1 > demand_speed_pct);
-    step_side_pressure(side_1(s), side_2(s), crossfeed_open);
-    step_side_pressure(side_2(s), side_1(s), crossfeed_open);
+    step_side_pressure(left_side, right_side, crossfeed_open);
+    step_side_pressure(right_side, left_side, crossfeed_open);
     if (is_on(s.ac_instrument_bus_powered)) {
         s.fuel_pressure_1_shown = s.fuel_pressure_1;
         s.fuel_pressure_2_shown = s.fuel_pressure_2;
@@ -201,17 +206,19 @@ constexpr int aux_emergency_day = 17, aux_emergency_night = 19;       // down, u
 constexpr int amber_bright = 21, amber_dim = 22, red_bright = 23, red_dim = 24;
 }  // namespace pumps
 
-void show_three_position(ShownImages& images, int day, int night, uint8_t position, bool night_lit) {
+template <int day, int night>
+void show_three_position(ShownImages& images, uint8_t position, bool night_lit) {
     images.show_day_or_night(day, night, 3, image_of(position, {pump_auto, pump_off, pump_on}), night_lit);
 }
 
-void show_two_position(ShownImages& images, int day, int night, uint8_t position, bool night_lit) {
+template <int day, int night>
+void show_two_position(ShownImages& images, uint8_t position, bool night_lit) {
     images.show_day_or_night(day, night, 2, is_on(position) ? 1 : 0, night_lit);
 }
 
 // In auto the aux pump starts on low pressure and stops on regained pressure, unless the
 // aux emergency pump is switched on: then, once started, it keeps running.
-void step_aux_pump(FuelSide side, const AircraftState& s) {
+void step_aux_pump(const FuelSide& side, const AircraftState& s) {
     switch (side.aux_pump_switch) {
         case pump_on: side.aux_pump_running = is_on(s.dc_bus_powered); break;
         case pump_auto:
@@ -227,7 +234,7 @@ void step_aux_pump(FuelSide side, const AircraftState& s) {
     }
 }
 
-void step_main_emergency_pump(FuelSide side, const AircraftState& s) {
+void step_main_emergency_pump(const FuelSide& side, const AircraftState& s) {
     const bool bus = is_on(s.emergency_battery_bus_powered);
     switch (side.main_emergency_pump_switch) {
         case pump_on: side.main_emergency_pump_running = bus; break;
@@ -237,7 +244,7 @@ void step_main_emergency_pump(FuelSide side, const AircraftState& s) {
 }
 
 // The latch is cleared only once the pump has run (its flag of the previous cycle).
-void step_aux_emergency_pump(FuelSide side, const AircraftState& s) {
+void step_aux_emergency_pump(const FuelSide& side, const AircraftState& s) {
     const bool low = side.pressure <= low_pressure_lamp;
     if (!is_on(side.aux_emergency_pump_switch)) {
         side.aux_emergency_pump_running = 0;
@@ -252,7 +259,8 @@ void step_aux_emergency_pump(FuelSide side, const AircraftState& s) {
     side.aux_emergency_pump_running = is_on(s.emergency_battery_bus_powered);
 }
 
-void show_lamp(ShownImages& images, int bright_image, int dim_image, bool lit, bool dim) {
+template <int bright_image, int dim_image>
+void show_lamp(ShownImages& images, bool lit, bool dim) {
     images.set(bright_image, lit && !dim);
     images.set(dim_image, lit && dim);
 }
@@ -285,32 +293,32 @@ uint8_t wanted_tank(const FuelSide& side, const FuelSide& other, const AircraftS
     return main_pumped ? side.data.main_tank : side.data.aux_tank;
 }
 
-void select_tank(FuelSide side, const FuelSide& other, const AircraftState& s, MODULE_VAR& engine_speed) {
+void select_tank(const FuelSide& side, const FuelSide& other, const AircraftState& s,
+                 MODULE_VAR& engine_speed) {
     const double altitude_ft = refresh(altitude);
     const uint8_t wanted = wanted_tank(side, other, s, altitude_ft, refresh(engine_speed));
     if (side.feed != wanted) send(side.data.selector_events[wanted]);
 }
 
-void step_pump_panel(GAUGEHDR& g, FuelSide side, const FuelSide& other, AircraftState& s, MODULE_VAR& engine_speed,
-                     bool reads_selectors) {
+void step_pump_panel(GAUGEHDR& g, const FuelSide& side, const FuelSide& other, AircraftState& s,
+                     MODULE_VAR& engine_speed, bool reads_selectors) {
     static constinit ImagesWritten<2> written;
     ShownImages images;
     const bool dim = refresh(lamp_dimming) == 1.0;
     const bool night = is_on(s.panel_night_lighting);
-    show_three_position(images, pumps::aux_day, pumps::aux_night, side.aux_pump_switch, night);
+    using namespace pumps;
+    show_three_position<aux_day, aux_night>(images, side.aux_pump_switch, night);
     step_aux_pump(side, s);
-    show_three_position(images, pumps::main_emergency_day, pumps::main_emergency_night,
-                        side.main_emergency_pump_switch, night);
+    show_three_position<main_emergency_day, main_emergency_night>(images, side.main_emergency_pump_switch,
+                                                                  night);
     step_main_emergency_pump(side, s);
-    show_two_position(images, pumps::main_day, pumps::main_night, side.main_pump_switch, night);
+    show_two_position<main_day, main_night>(images, side.main_pump_switch, night);
     side.main_pump_running = is_on(side.main_pump_switch) && is_on(s.dc_bus_powered);
-    show_two_position(images, pumps::aux_emergency_day, pumps::aux_emergency_night,
-                      side.aux_emergency_pump_switch, night);
+    show_two_position<aux_emergency_day, aux_emergency_night>(images, side.aux_emergency_pump_switch, night);
     step_aux_emergency_pump(side, s);
-    show_lamp(images, pumps::red_bright, pumps::red_dim,
-              is_on(side.low_pressure_latch) && is_on(s.emergency_battery_bus_powered), dim);
-    show_lamp(images, pumps::amber_bright, pumps::amber_dim,
-              side.main_tank_kg < low_level_kg && is_on(s.dc_bus_powered), dim);
+    show_lamp<red_bright, red_dim>(images, is_on(side.low_pressure_latch) && is_on(s.emergency_battery_bus_powered),
+                                   dim);
+    show_lamp<amber_bright, amber_dim>(images, side.main_tank_kg < low_level_kg && is_on(s.dc_bus_powered), dim);
     written.write(g, images);
     if (reads_selectors) {
         s.engine_1_fuel_feed = fuel_feed_code(refresh_integer(fuel_selector_1));
@@ -331,13 +339,15 @@ void move_valve_pair(uint8_t& clicked, uint8_t& other, uint8_t to) {
     other = to;
 }
 
-void show_up_or_down(ShownImages& images, int down_image, uint8_t position) {
+template <int down_image>
+void show_up_or_down(ShownImages& images, uint8_t position) {
     images.set(down_image, !is_on(position));
     images.set(down_image + 1, is_on(position));
 }
 
 // Flow indicator images: closed, then open.
-void show_flow(ShownImages& images, int closed_image, bool powered, bool flowing) {
+template <int closed_image>
+void show_flow(ShownImages& images, bool powered, bool flowing) {
     images.set(closed_image, powered && !flowing);
     images.set(closed_image + 1, powered && flowing);
 }
@@ -350,19 +360,21 @@ void follow_engine_2_valve(const AircraftState& s, double valve_1, double valve_
     if (wanted_open ? valve_2 == 0.0 : valve_2 == 1.0) send(event::fuel_valve_2_toggle);
 }
 
-// Only the right panel (engine 2) operates the simulator's valve.
-void step_valve_panel(GAUGEHDR& g, FuelSide side, const AircraftState& s, bool right_panel) {
+// Only the right panel (engine 2) operates the simulator's valve. Made for each panel, so
+// its side's variables are constants.
+template <const FuelSide& side, bool right_panel>
+void step_valve_panel(GAUGEHDR& g, const AircraftState& s) {
     const double valve_1 = refresh(sim_valve_1);
     const double valve_2 = refresh(sim_valve_2);
     const double sim_valve = right_panel ? valve_2 : valve_1;
     const bool powered = is_on(s.dc_bus_powered);
-    static constinit ImagesWritten<2> written;
+    static constinit ImagesWritten<> written;
     ShownImages images;
-    show_up_or_down(images, 1, side.twin_switch);
-    show_up_or_down(images, 3, side.valve_switch);
+    show_up_or_down<1>(images, side.twin_switch);
+    show_up_or_down<3>(images, side.valve_switch);
     const bool flowing = sim_valve == 1.0 && is_on(side.valve_switch);
-    show_flow(images, 5, powered, flowing);
-    show_flow(images, 7, powered, flowing);
+    show_flow<5>(images, powered, flowing);
+    show_flow<7>(images, powered, flowing);
     written.write(g, images);
     if (right_panel && powered) follow_engine_2_valve(s, valve_1, valve_2);
 }
@@ -370,8 +382,8 @@ void step_valve_panel(GAUGEHDR& g, FuelSide side, const AircraftState& s, bool r
 void step_crossfeed_panel(GAUGEHDR& g, const AircraftState& s) {
     static constinit ImagesWritten<> written;
     ShownImages images;
-    show_up_or_down(images, 1, s.fuel_crossfeed_open);
-    show_flow(images, 3, is_on(s.dc_bus_powered), is_on(s.fuel_crossfeed_open));
+    show_up_or_down<1>(images, s.fuel_crossfeed_open);
+    show_flow<3>(images, is_on(s.dc_bus_powered), is_on(s.fuel_crossfeed_open));
     written.write(g, images);
 }
 
@@ -466,10 +478,10 @@ constexpr std::array<AreaSpec, 10> pump_panel_areas(PumpPanelLayout p, Side) {
 
 // The sides as types, so that captureless click lambdas can name them.
 struct Side1 {
-    static FuelSide get(AircraftState& s) { return side_1(s); }
+    static const FuelSide& get(AircraftState&) { return left_side; }
 };
 struct Side2 {
-    static FuelSide get(AircraftState& s) { return side_2(s); }
+    static const FuelSide& get(AircraftState&) { return right_side; }
 };
 
 constexpr std::array<ElementSpec, 9> valve_panel_elements(int32_t a_x, int32_t b_down_x, int32_t b_up_x) {
@@ -526,11 +538,11 @@ ZV_GAUGE(fuel_press_tz,
          no_areas);
 
 ZV_GAUGE(fuel_valves_lh_tz,
-         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel(g, side_1(state), state, false); })},
+         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel<left_side, false>(g, state); })},
          valve_panel_elements(4, 40, 41), valve_panel_areas(Side1{}));
 
 ZV_GAUGE(fuel_valves_rh_tz,
-         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel(g, side_2(state), state, true); })},
+         {.width_mm = 66, .callback = on_pre_update([](GAUGEHDR& g) { step_valve_panel<right_side, true>(g, state); })},
          valve_panel_elements(9, 45, 45), valve_panel_areas(Side2{}));
 
 ZV_GAUGE(fuel_crossfeed_tz,
@@ -549,13 +561,13 @@ ZV_GAUGE(fuel_crossfeed_tz,
 
 ZV_GAUGE(fuel_pumps_lh_tz,
          {.width_mm = 70, .callback = on_pre_update([](GAUGEHDR& g) {
-              step_pump_panel(g, side_1(state), side_2(state), state, turbine_1, true);
+              step_pump_panel(g, left_side, right_side, state, turbine_1, true);
           })},
          pump_panel_elements(left_pumps), pump_panel_areas(left_pumps, Side1{}));
 
 ZV_GAUGE(fuel_pumps_rh_tz,
          {.width_mm = 70, .callback = on_pre_update([](GAUGEHDR& g) {
-              step_pump_panel(g, side_2(state), side_1(state), state, turbine_2, false);
+              step_pump_panel(g, right_side, left_side, state, turbine_2, false);
           })},
          pump_panel_elements(right_pumps), pump_panel_areas(right_pumps, Side2{}));
 

@@ -7,6 +7,8 @@
 // them. The fuel temperature lamp of the warning panel reads the temperatures and the
 // four test values published here.
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
 #include "module/elements.h"
 #include "module/gauge_definition.h"
@@ -49,7 +51,10 @@ float fuel_temperature_from_oil(double oil_rankine) {
 }
 
 // The needle climbs in steps and falls at once; without DC it falls to its bottom stop.
-void step_fuel_temperature(AircraftState& s, const Side& side, MODULE_VAR& oil) {
+template <size_t S>  // one for each side, so its variables are constants
+void step_fuel_temperature(AircraftState& s) {
+    const Side& side = sides[S];
+    MODULE_VAR& oil = oil_temperature[S];
     s.*side.temperature = fuel_temperature_from_oil(refresh(oil));
     double& shown = s.*side.shown;
     shown = is_on(s.dc_bus_powered) ? rise_or_take(shown, s.*side.temperature, needle_step, needle_step)
@@ -71,7 +76,9 @@ void set_heater(int8_t& heater, int8_t to) {
     heater = to;
 }
 
-void show_heater(ShownImages& images, const Side& side, int8_t heater) {
+template <size_t row>
+void show_heater(ShownImages& images, int8_t heater) {
+    const Side& side = sides[row];
     const int selected = heater == heater_closed ? 0 : heater == heater_auto ? 1 : heater > 0 ? 2 : -1;
     images.show_only(side.first_switch_image, side.first_switch_image + 2, selected);
 }
@@ -80,17 +87,25 @@ bool excess_lamp_lit(const AircraftState& s, const Side& side) {
     return s.*side.temperature >= excess_temperature || s.*side.hot_test >= 1;
 }
 
-void step_heating_panel(GAUGEHDR& g, AircraftState& s) {
+void count_down_open(int8_t& heater) {
+    if (heater > 0) --heater;
+}
+
+// The sides are walked at compile time (one expression per side), so each side's
+// variables and images are constants: the panel runs on every cycle.
+template <size_t... side>
+void step_heating_panel(GAUGEHDR& g, AircraftState& s, std::index_sequence<side...>) {
     static constinit ImagesWritten<> written;
     ShownImages images;
     if (s.fuel_heat_right_a > 0) --s.fuel_heat_right_a;
-    for (const Side& side : sides) {
-        int8_t& heater = s.*side.heater;
-        if (heater > 0) --heater;
-    }
-    for (const Side& side : sides) show_heater(images, side, s.*side.heater);
-    for (const Side& side : sides) images.set(side.lamp, is_on(s.dc_bus_powered) && excess_lamp_lit(s, side));
+    (count_down_open(s.*sides[side].heater), ...);
+    (show_heater<side>(images, s.*sides[side].heater), ...);
+    (images.set(sides[side].lamp, is_on(s.dc_bus_powered) && excess_lamp_lit(s, sides[side])), ...);
     written.write(g, images);
+}
+
+void step_heating_panel(GAUGEHDR& g, AircraftState& s) {
+    step_heating_panel(g, s, std::make_index_sequence<std::size(sides)>{});
 }
 
 void press_left_cold_test(AircraftState& s) { s.fuel_heat_left_a = s.fuel_heat_left_a == 0 ? 1 : 0; }
@@ -108,7 +123,7 @@ constexpr NONLINEARITY fuel_temperature_dial[] = {
 template <size_t S>
 constexpr GaugeParts<2, 0> fuel_temperature_indicator() {
     return {.info = {.width_mm = 110,
-                     .callback = on_pre_update([](GAUGEHDR&) { step_fuel_temperature(state, sides[S], oil_temperature[S]); })},
+                     .callback = on_pre_update([](GAUGEHDR&) { step_fuel_temperature<S>(state); })},
             .elements = elements({
                 background(21888, transparent | luminous),
                 needle(21872,

@@ -163,27 +163,34 @@ void move_quantity_needle(AircraftState& s, const Indicator& i, double contents,
 }
 
 // The night face and needle of a quantity dial.
-void show_night_dial(GAUGEHDR& g, const AircraftState& s, ImagesWritten<2>& written) {
+void show_night_dial(GAUGEHDR& g, const AircraftState& s, ImagesWritten<>& written) {
     ShownImages shown;
     shown.set(2, is_on(s.panel_night_lighting));
     shown.set(3, is_on(s.panel_night_lighting));
     written.write(g, shown);
 }
 
-void step_main_indicator(GAUGEHDR& g, AircraftState& s, const Side& side, TankVars& v) {
+template <size_t S>
+void step_main_indicator(GAUGEHDR& g, AircraftState& s) {
+    const Side& side = sides[S];
+    TankVars& v = tank_vars[S];
     const SideTanks tanks = read_tanks(v);
     const double fuel_weight = refresh(fuel_weight_var);
     const Tank& shown_tank = tanks.main.capacity > tanks.aux.capacity ? tanks.main : tanks.aux;
     s.*side.main_litres = litres_over(shown_tank, 100.0);
     s.*side.main_tank_kg = kilograms(s.*side.main_litres, fuel_weight);
     if (is_on(s.ac_instrument_bus_powered)) move_quantity_needle(s, side.main, s.*side.main_tank_kg, main_scale);
-    static constinit ImagesWritten<2> written;
+    static constinit ImagesWritten<> written;
     show_night_dial(g, s, written);
 }
 
 // Without an auxiliary tank on its side the indicator shows the centre tank, converted
-// like the others; with neither it keeps its last value.
-void step_aux_indicator(GAUGEHDR& g, AircraftState& s, const Side& side, TankVars& v) {
+// like the others; with neither it keeps its last value. The steps are made for each
+// side, so its variables are constants in them.
+template <size_t S>
+void step_aux_indicator(GAUGEHDR& g, AircraftState& s) {
+    const Side& side = sides[S];
+    TankVars& v = tank_vars[S];
     const SideTanks tanks = read_tanks(v);
     const Tank centre{refresh(centre_capacity_var), refresh(centre_level_var)};
     const double fuel_weight = refresh(fuel_weight_var);
@@ -198,7 +205,7 @@ void step_aux_indicator(GAUGEHDR& g, AircraftState& s, const Side& side, TankVar
         s.*side.aux_value = kilograms(s.*side.aux_litres, fuel_weight);
     }
     if (is_on(s.ac_instrument_bus_powered)) move_quantity_needle(s, side.aux, s.*side.aux_value, aux_scale);
-    static constinit ImagesWritten<2> written;
+    static constinit ImagesWritten<> written;
     show_night_dial(g, s, written);
 }
 
@@ -283,8 +290,10 @@ enum CounterElement {
     night_knob_released = 15,
 };
 
-void show_counter(GAUGEHDR& g, AircraftState& s, const Side& side) {
-    static constinit ImagesWritten<2> written;
+template <size_t S>
+void show_counter(GAUGEHDR& g, AircraftState& s) {
+    static constinit ImagesWritten<> written;
+    const Side& side = sides[S];
     ShownImages shown;
     const bool night = is_on(s.panel_night_lighting);
     uint8_t& timer = s.*side.knob_timer;
@@ -296,7 +305,10 @@ void show_counter(GAUGEHDR& g, AircraftState& s, const Side& side) {
     written.write(g, shown);
 }
 
-void step_fuel_used(GAUGEHDR& g, AircraftState& s, const Side& side, TankVars& v) {
+template <size_t S>
+void step_fuel_used(GAUGEHDR& g, AircraftState& s) {
+    const Side& side = sides[S];
+    TankVars& v = tank_vars[S];
     const double clock = refresh(running_clock_var);
     const double flow = refresh(v.fuel_flow);
     if (is_on(s.generator_bus_powered) && is_on(s.ac_instrument_bus_powered)) integrate_fuel_used(s, side, clock, flow);
@@ -305,7 +317,7 @@ void step_fuel_used(GAUGEHDR& g, AircraftState& s, const Side& side, TankVars& v
         s.*side.reset = 0;
     }
     compute_places(s, side);
-    show_counter(g, s, side);
+    show_counter<S>(g, s);
 }
 
 // --- Gauges -----------------------------------------------------------------------------
@@ -339,7 +351,7 @@ constexpr std::array<ElementSpec, 4> quantity_dial(int32_t face, int32_t night_f
 template <size_t S>
 constexpr GaugeParts<4, 0> main_indicator() {
     return {.info = {.width_mm = 110,
-                     .callback = on_pre_update([](GAUGEHDR& g) { step_main_indicator(g, state, sides[S], tank_vars[S]); }),
+                     .callback = on_pre_update([](GAUGEHDR& g) { step_main_indicator<S>(g, state); }),
                      .help_id = 43814},
             .elements = quantity_dial(13360, 13376, main_dial,
                                       [] { return clamp_back(state.*sides[S].main.shown, 0.0, 7000.0); }),
@@ -349,7 +361,7 @@ constexpr GaugeParts<4, 0> main_indicator() {
 template <size_t S>
 constexpr GaugeParts<4, 0> aux_indicator() {
     return {.info = {.width_mm = 110,
-                     .callback = on_pre_update([](GAUGEHDR& g) { step_aux_indicator(g, state, sides[S], tank_vars[S]); }),
+                     .callback = on_pre_update([](GAUGEHDR& g) { step_aux_indicator<S>(g, state); }),
                      .help_id = 43814},
             .elements = quantity_dial(13328, 13344, aux_dial,
                                       [] { return clamp_back(state.*sides[S].aux.shown, 0.0, 12000.0); }),
@@ -374,7 +386,7 @@ constexpr ElementSpec counter_drum(int32_t strip, uint32_t flags) {
 template <size_t S>
 constexpr GaugeParts<16, 1> fuel_used_counter() {
     return {.info = {.width_mm = 108,
-                     .callback = on_pre_update([](GAUGEHDR& g) { step_fuel_used(g, state, sides[S], tank_vars[S]); })},
+                     .callback = on_pre_update([](GAUGEHDR& g) { step_fuel_used<S>(g, state); })},
             .elements = elements({
                 background(13408),
                 counter_drum<S, 0>(13632, transparent),

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "module/cockpit_controls.h"
 #include "module/elements.h"
@@ -68,7 +69,7 @@ struct EnginePump {
 };
 
 // In panel order: green 1, green 2, blue 1, blue 2.
-std::array<EnginePump, 4> engine_pumps(AircraftState& s) {
+constexpr std::array<EnginePump, 4> bind_engine_pumps(AircraftState& s) {
     return {{
         {s.hyd_pump_green_1_pressure, s.hyd_pump_green_1_regulating, s.hyd_valve_green_1_switch,
          s.hyd_valve_green_1_travel, s.hyd_green_level, &s.hyd_pump_green_1_failed, engine_1_for_green},
@@ -81,6 +82,10 @@ std::array<EnginePump, 4> engine_pumps(AircraftState& s) {
     }};
 }
 
+// The pumps bound to the state block once (a variable's place in it never changes), so a
+// cycle reads the bindings instead of building them again.
+constexpr std::array<EnginePump, 4> engine_pumps = bind_engine_pumps(state);
+
 // Images of valve i (0..3): its flow indicator closed and open, its switch down and up.
 constexpr int flow_closed_image(int i) { return 1 + 2 * i; }
 constexpr int switch_down_image(int i) { return 9 + 2 * i; }
@@ -88,7 +93,7 @@ constexpr int guard_lifted_image = 17;
 constexpr int guard_closed_image = 18;
 
 // Without DC the valve motor stops where it is.
-void drive_valve(EnginePump& p, bool dc_powered) {
+void drive_valve(const EnginePump& p, bool dc_powered) {
     if (!dc_powered) return;
     if (is_on(p.valve_switch)) {
         if (p.valve_travel < valve_open_travel) ++p.valve_travel;
@@ -97,7 +102,7 @@ void drive_valve(EnginePump& p, bool dc_powered) {
     }
 }
 
-bool pump_driven(EnginePump& p) {
+bool pump_driven(const EnginePump& p) {
     if (p.valve_travel < valve_passes_flow) return false;
     const bool engine_turning = refresh(p.engine_speed) >= pump_drive_min_pct;
     const bool failed = p.failed != nullptr && *p.failed == 1;
@@ -105,7 +110,7 @@ bool pump_driven(EnginePump& p) {
 }
 
 // Builds up 30 psi a cycle to the cut-out, then regulates back to 2500.
-void step_engine_pump(EnginePump& p) {
+void step_engine_pump(const EnginePump& p) {
     if (!pump_driven(p)) {
         fall_to_zero(p.pressure, p.regulating);
     } else if (p.pressure < pump_cut_out && !is_on(p.regulating)) {
@@ -116,9 +121,18 @@ void step_engine_pump(EnginePump& p) {
     }
 }
 
-void show_flow_indicator(ShownImages& images, int i, uint8_t travel, bool dc_powered) {
-    images.set(flow_closed_image(i), dc_powered && travel == 0);
-    images.set(flow_closed_image(i) + 1, dc_powered && travel == valve_open_travel);
+template <size_t valve>
+void show_valve_switch(ShownImages& images) {
+    const bool open = is_on(engine_pumps[valve].valve_switch);
+    images.set(switch_down_image(valve), !open);
+    images.set(switch_down_image(valve) + 1, open);
+}
+
+template <size_t valve>
+void show_flow_indicator(ShownImages& images, bool dc_powered) {
+    const uint8_t travel = engine_pumps[valve].valve_travel;
+    images.set(flow_closed_image(valve), dc_powered && travel == 0);
+    images.set(flow_closed_image(valve) + 1, dc_powered && travel == valve_open_travel);
 }
 
 // The greater of the two pumps of one colour; the first on a tie.
@@ -126,23 +140,26 @@ uint16_t circuit_pressure(const EnginePump& first, const EnginePump& second) {
     return second.pressure > first.pressure ? second.pressure : first.pressure;
 }
 
-void valve_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
+// The four valves are walked at compile time (one expression per valve), so each valve's
+// variables and images are constants: the panel runs on every cycle.
+template <size_t... valve>
+void valve_panel_pre_update(GAUGEHDR& g, AircraftState& s, std::index_sequence<valve...>) {
     static constinit ImagesWritten<> written;
     ShownImages images;
     const bool dc_powered = is_on(s.dc_bus_powered);
     images.set(guard_lifted_image, is_on(s.hyd_valve_guard_open));
     images.set(guard_closed_image, !is_on(s.hyd_valve_guard_open));
-    auto pumps = engine_pumps(s);
-    for (int i = 0; i < 4; ++i) {
-        images.set(switch_down_image(i), !is_on(pumps[i].valve_switch));
-        images.set(switch_down_image(i) + 1, is_on(pumps[i].valve_switch));
-        drive_valve(pumps[i], dc_powered);
-    }
-    for (EnginePump& p : pumps) step_engine_pump(p);
-    for (int i = 0; i < 4; ++i) show_flow_indicator(images, i, pumps[i].valve_travel, dc_powered);
+    (show_valve_switch<valve>(images), ...);
+    (drive_valve(engine_pumps[valve], dc_powered), ...);
+    (step_engine_pump(engine_pumps[valve]), ...);
+    (show_flow_indicator<valve>(images, dc_powered), ...);
     written.write(g, images);
-    s.hyd_green_pressure = circuit_pressure(pumps[0], pumps[1]);
-    s.hyd_blue_pressure = circuit_pressure(pumps[2], pumps[3]);
+    s.hyd_green_pressure = circuit_pressure(engine_pumps[0], engine_pumps[1]);
+    s.hyd_blue_pressure = circuit_pressure(engine_pumps[2], engine_pumps[3]);
+}
+
+void valve_panel_pre_update(GAUGEHDR& g, AircraftState& s) {
+    valve_panel_pre_update(g, s, std::make_index_sequence<engine_pumps.size()>{});
 }
 
 // One guard over the four switches. Opening needs no guard; an up click on an open

@@ -41,15 +41,14 @@ void show_toggle(ShownImages& images, int up_image, uint8_t position) {
     images.set(up_image + 1, position == 1);
 }
 
-// A gauge of toggle switches alone, their images in pairs from element 1.
-void show_toggles(GAUGEHDR& g, std::initializer_list<uint8_t> positions) {
-    static constinit ImagesWritten<4> written;  // the pitot, water separator and two engine anti-ice panels
+// A gauge of toggle switches alone, their images in pairs from element 1. Made for each
+// gauge's switches, so their images' places are constants.
+template <uint8_t AircraftState::*... switches>
+void show_toggles(GAUGEHDR& g) {
+    static constinit ImagesWritten<> written;
     ShownImages images;
     int up_image = 1;
-    for (uint8_t position : positions) {
-        show_toggle(images, up_image, position);
-        up_image += 2;
-    }
+    ((show_toggle(images, up_image, state.*switches), up_image += 2), ...);
     written.write(g, images);
 }
 
@@ -108,9 +107,11 @@ constexpr uint8_t windshield_off = 0;
 constexpr uint8_t windshield_normal = 1;
 constexpr uint8_t windshield_fort = 2;
 
-// Lever up (FORT), centre (off), down (NORMAL), then the two lamps.
-void show_windshield(GAUGEHDR& g, const S& s, uint8_t selector) {
-    static constinit ImagesWritten<2> written;
+// Lever up (FORT), centre (off), down (NORMAL), then the two lamps. Made for each panel.
+template <uint8_t S::*selector_of>
+void show_windshield(GAUGEHDR& g, const S& s) {
+    static constinit ImagesWritten<> written;
+    const uint8_t selector = s.*selector_of;
     ShownImages images;
     images.show_only(1, 3, image_of(selector, {windshield_fort, windshield_off, windshield_normal}));
     const bool lit = selector != windshield_off && is_on(s.generator_bus_powered) && is_on(s.ac_instrument_bus_powered);
@@ -130,7 +131,7 @@ struct WindshieldPanel {
 template <uint8_t S::*selector>
 constexpr GaugeParts<6, 3> windshield_panel(const WindshieldPanel& p) {
     return {.info = {.width_mm = p.width_mm,
-                     .callback = on_pre_update([](GAUGEHDR& g) { show_windshield(g, state, state.*selector); })},
+                     .callback = on_pre_update([](GAUGEHDR& g) { show_windshield<selector>(g, state); })},
             .elements = elements({
                 background(p.background),
                 icon(20784, p.up, hidden_image),
@@ -183,7 +184,11 @@ void send_anti_ice(const EngineAntiIce& e, double sim_anti_ice, bool on) {
 
 // The simulator's engine anti-ice is on only while the valve is fully open with bleed
 // air from its side; the valve stops where it is without the DC bus.
-void step_engine_anti_ice(S& s, const EngineAntiIce& e, MODULE_VAR& sim_var) {
+// Made for each engine, as the gauges below, so its variables are constants.
+template <size_t E>
+void step_engine_anti_ice(S& s) {
+    const EngineAntiIce& e = engines[E];
+    MODULE_VAR& sim_var = sim_engine_anti_ice[E];
     const double sim_anti_ice = refresh(sim_var);
     uint8_t& valve = s.*e.valve;
     const bool dc = is_on(s.dc_bus_powered);
@@ -202,8 +207,10 @@ void step_engine_anti_ice(S& s, const EngineAntiIce& e, MODULE_VAR& sim_var) {
 }
 
 // Closed and open indicators at (9,9), then again at (51,9).
-void show_engine_valve(GAUGEHDR& g, const S& s, const EngineAntiIce& e) {
-    static constinit ImagesWritten<2> written;
+template <size_t E>
+void show_engine_valve(GAUGEHDR& g, const S& s) {
+    static constinit ImagesWritten<> written;
+    const EngineAntiIce& e = engines[E];
     ShownImages images;
     const bool dc = is_on(s.dc_bus_powered);
     show_valve_indicators(images, 1, 2, s.*e.valve, dc);
@@ -212,7 +219,10 @@ void show_engine_valve(GAUGEHDR& g, const S& s, const EngineAntiIce& e) {
 }
 
 // OUVERT. PARTIELLE: the valve fully open in REDUIT, or with its throttle nearly full.
-void step_partial_opening_lamp(GAUGEHDR& g, S& s, const EngineAntiIce& e, MODULE_VAR& throttle_lever) {
+template <size_t E>
+void step_partial_opening_lamp(GAUGEHDR& g, S& s) {
+    const EngineAntiIce& e = engines[E];
+    MODULE_VAR& throttle_lever = throttle[E];
     uint8_t& test = s.*e.lamp_test;
     run_out(test);
     const double lever = refresh(throttle_lever);
@@ -224,8 +234,8 @@ template <size_t E>
 constexpr GaugeParts<3, 2> engine_anti_ice_switch() {
     return {.info = {.width_mm = 88,
                      .callback = on_pre_update([](GAUGEHDR& g) {
-                         step_engine_anti_ice(state, engines[E], sim_engine_anti_ice[E]);
-                         show_toggles(g, {state.*engines[E].anti_ice_switch});
+                         step_engine_anti_ice<E>(state);
+                         show_toggles<engines[E].anti_ice_switch>(g);
                      })},
             .elements = elements({
                 background(21360),
@@ -240,7 +250,7 @@ constexpr GaugeParts<3, 2> engine_anti_ice_switch() {
 
 template <size_t E>
 constexpr GaugeParts<5, 0> engine_valve_indicator() {
-    return {.info = {.width_mm = 84, .callback = on_pre_update([](GAUGEHDR& g) { show_engine_valve(g, state, engines[E]); })},
+    return {.info = {.width_mm = 84, .callback = on_pre_update([](GAUGEHDR& g) { show_engine_valve<E>(g, state); })},
             .elements = elements({
                 background(21536),
                 icon(22288, {9, 9}, hidden_image),
@@ -255,7 +265,7 @@ template <size_t E>
 constexpr GaugeParts<2, 1> partial_opening_lamp() {
     return {.info = {.width_mm = 95,
                      .callback = on_pre_update(
-                         [](GAUGEHDR& g) { step_partial_opening_lamp(g, state, engines[E], throttle[E]); })},
+                         [](GAUGEHDR& g) { step_partial_opening_lamp<E>(g, state); })},
             .elements = elements({
                 background(21328),
                 icon(368, {59, 21}, lamp),
@@ -346,7 +356,10 @@ MODULE_VAR wing_on_ground = sim_var(var::on_ground);
 MODULE_VAR sim_structural_deice = sim_var(var::sim_structural_deice);
 
 // Closing needs the bus; opening needs the bus, bleed air from the side and flight.
-void step_wing_valve(ShownImages& images, S& s, const WingSide& w, bool airborne) {
+// Made for each side, so its variables and images are constants.
+template <size_t side>
+void step_wing_valve(ShownImages& images, S& s, bool airborne) {
+    const WingSide& w = wing_sides[side];
     uint8_t& valve = s.*w.valve;
     const bool powered = is_on(s.*w.bus);
     if (s.*w.valve_switch == 0) {
@@ -363,7 +376,8 @@ void step_wing_valves(GAUGEHDR& g, S& s) {
     static constinit ImagesWritten<> written;
     ShownImages images;
     const bool airborne = refresh(wing_on_ground) == 0.0;
-    for (const WingSide& w : wing_sides) step_wing_valve(images, s, w, airborne);
+    step_wing_valve<0>(images, s, airborne);
+    step_wing_valve<1>(images, s, airborne);
     show_toggle(images, 1, s.wing_valve_switch_left);
     show_toggle(images, 3, s.wing_valve_switch_right);
 
@@ -481,7 +495,7 @@ constexpr NeedleSpec wing_temperature_needle(NonlinearityTable dial) {
 ZV_GAUGE(deice_pitotsw_tz,
          {.width_mm = 186,
           .callback = on_pre_update([](GAUGEHDR& g) {
-              show_toggles(g, {state.pitot_heat_switch_1, state.pitot_heat_switch_2, state.stall_vane_heat_switch});
+              show_toggles<&S::pitot_heat_switch_1, &S::pitot_heat_switch_2, &S::stall_vane_heat_switch>(g);
           })},
          elements({
              background(21568),
@@ -521,7 +535,7 @@ ZV_GAUGE(deice_stall_tz,
 
 ZV_GAUGE(deice_watersep_tz,
          {.width_mm = 85,
-          .callback = on_pre_update([](GAUGEHDR& g) { show_toggles(g, {state.water_separator_drain_switch}); })},
+          .callback = on_pre_update([](GAUGEHDR& g) { show_toggles<&S::water_separator_drain_switch>(g); })},
          elements({
              background(22096),
              icon(20784, {36, 29}, switch_image),

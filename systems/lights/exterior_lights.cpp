@@ -52,39 +52,43 @@ constexpr LightSwitch taxi_lights  {&S::taxi_lights_switch_on,    &S::emergency_
 constexpr LightSwitch beacon       {&S::beacon_switch_on,         &S::pp41_powered,                 &sim_beacon,        event::beacon_toggle,        1,     0};
 // clang-format on
 
-void show_levers(ShownImages& images, const LightSwitch& p, bool on) {
+template <const LightSwitch& p>
+void show_levers(ShownImages& images, bool on) {
     images.set_run(1, p.levers, !on);
     images.set_run(p.levers + 1, 2 * p.levers, on);
 }
 
-void set_lamp(ShownImages& images, const LightSwitch& p, bool lit) {
+template <const LightSwitch& p>
+void set_lamp(ShownImages& images, bool lit) {
     if (p.lamp != 0) images.set(p.lamp, lit);
 }
 
 // The intake lights' lamp lights on the cycle that sends the on-event and goes out with
-// the switch off or when the off-event is sent; otherwise it stays as it was.
-void step_light_switch(GAUGEHDR& g, const S& s, const LightSwitch& p) {
-    static constinit ImagesWritten<3> written;
+// the switch off or when the off-event is sent; otherwise it stays as it was. Made for
+// each panel, so its variables and images' places are constants.
+template <const LightSwitch& p>
+void step_light_switch(GAUGEHDR& g, const S& s) {
+    static constinit ImagesWritten<> written;
     ShownImages images;
     const double light = refresh(*p.sim_light);
     const bool on = is_on(s.*p.switch_on);
-    show_levers(images, p, on);
+    show_levers<p>(images, on);
     if (!on) {
         if (reads_on(light)) send(p.toggle);
-        set_lamp(images, p, false);
+        set_lamp<p>(images, false);
     } else if (is_on(s.*p.supply) && reads_off(light)) {
         send(p.toggle);
-        set_lamp(images, p, true);
+        set_lamp<p>(images, true);
     } else if (!is_on(s.*p.supply) && reads_on(light)) {
         send(p.toggle);
-        set_lamp(images, p, false);
+        set_lamp<p>(images, false);
     }
     written.write(g, images);
 }
 
 template <const LightSwitch& panel>
 constexpr GAUGE_CALLBACK light_switch_callback() {
-    return on_pre_update([](GAUGEHDR& g) { step_light_switch(g, state, panel); });
+    return on_pre_update([](GAUGEHDR& g) { step_light_switch<panel>(g, state); });
 }
 
 template <const LightSwitch& panel>

@@ -37,7 +37,9 @@ struct AlarmLamp {
     uint8_t code;
 };
 
-void step_alarm_lamp(GAUGEHDR& g, AircraftState& s, const AlarmLamp& l) {
+// Made for each lamp, so its variables are constants.
+template <const AlarmLamp& l>
+void step_alarm_lamp(GAUGEHDR& g, AircraftState& s) {
     const bool supplied = is_on(s.*l.supply);
     if (supplied && l.condition(s)) {
         s.*l.flag = 1;
@@ -113,7 +115,9 @@ constexpr ServoChannel servo_channels[] = {
 // Off -> lit when the warning arises, lit -> pressure restored once the yellow pump gives
 // its pressure (the lamp goes out, the warning may stay), back to off only when the
 // warning has gone. Without supply a standing warning changes nothing.
-void step_servo_channel(AircraftState& s, const ServoChannel& c, bool supplied) {
+template <size_t channel>  // one for each channel, so its variables are constants
+void step_servo_channel(AircraftState& s, bool supplied) {
+    const ServoChannel& c = servo_channels[channel];
     uint8_t& lamp_state = s.*c.lamp_state;
     if (supplied && is_on(s.*c.warning)) {
         if (lamp_state == servo::off) {
@@ -128,7 +132,8 @@ void step_servo_channel(AircraftState& s, const ServoChannel& c, bool supplied) 
 
 void step_servo_lamp(GAUGEHDR& g, AircraftState& s) {
     const bool supplied = is_on(s.onboard_battery_bus_powered);
-    for (const ServoChannel& c : servo_channels) step_servo_channel(s, c, supplied);
+    step_servo_channel<0>(s, supplied);
+    step_servo_channel<1>(s, supplied);
     const bool any_lit = s.servo_lamp_1 == servo::lit || s.servo_lamp_2 == servo::lit;
     if (any_lit) raise_alarm(s.alarm_servo);
     show_holding_lamp(g, any_lit, supplied);
@@ -145,7 +150,9 @@ constexpr HydraulicCircuit hydraulic_circuits[] = {
     {&S::hyd_blue_low_level, &S::hyd_blue_level_alarm},
 };
 
-void step_level_alarm(AircraftState& s, const HydraulicCircuit& c, bool supplied) {
+template <size_t circuit>  // one for each circuit, so its variables are constants
+void step_level_alarm(AircraftState& s, bool supplied) {
+    const HydraulicCircuit& c = hydraulic_circuits[circuit];
     if (supplied && is_on(s.*c.low_level)) {
         raise_alarm(s.*c.level_alarm);  // a cancelled alarm stays cancelled while the level is low
     } else if (s.*c.low_level == 0) {
@@ -155,7 +162,8 @@ void step_level_alarm(AircraftState& s, const HydraulicCircuit& c, bool supplied
 
 void step_hydraulic_level_lamp(GAUGEHDR& g, AircraftState& s) {
     const bool supplied = is_on(s.onboard_battery_bus_powered);
-    for (const HydraulicCircuit& c : hydraulic_circuits) step_level_alarm(s, c, supplied);
+    step_level_alarm<0>(s, supplied);
+    step_level_alarm<1>(s, supplied);
     const bool any_lit = is_on(s.hyd_green_level_alarm) || is_on(s.hyd_blue_level_alarm);
     if (any_lit) raise_alarm(s.alarm_hyd_level);
     show_holding_lamp(g, any_lit, supplied);
@@ -255,15 +263,15 @@ ZV_GAUGE(warn_stall_tz,       {.width_mm = 76, .callback = on_pre_update([](GAUG
 ZV_GAUGE(warn_vno_tz,         {.width_mm = 78, .callback = on_pre_update([](GAUGEHDR& g) { step_overspeed_lamp(g, state); })},                 elements({background(25664, lit_lamp)}),   no_areas);  // VNO. MACH
 ZV_GAUGE(warn_servo_tz,       {.width_mm = 81, .callback = on_pre_update([](GAUGEHDR& g) { step_servo_lamp(g, state); })},                     elements({background(25632, lit_lamp)}),   no_areas);  // SERVO. COMM
 ZV_GAUGE(warn_hydlvl_tz,      {.width_mm = 80, .callback = on_pre_update([](GAUGEHDR& g) { step_hydraulic_level_lamp(g, state); })},           elements({background(25440, lit_lamp)}),   no_areas);  // B. NIV. HYDR.
-ZV_GAUGE(warn_lhoilpress_tz,  {.width_mm = 75, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, lh_oil_press); })},       elements({background(25472, lit_lamp)}),   no_areas);  // B. PRESS HUILE G.
-ZV_GAUGE(warn_rhoilpress_tz,  {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, rh_oil_press); })},       elements({background(25600, lit_lamp)}),   no_areas);  // B. PRESS. HUILE. D.
-ZV_GAUGE(warn_lhfuelpress_tz, {.width_mm = 76, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, lh_fuel_press); })},      elements({background(25392, lit_lamp)}),   no_areas);  // B. PRESS CARB G.
-ZV_GAUGE(warn_rhfuelpress_tz, {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, rh_fuel_press); })},      elements({background(25408, lit_lamp)}),   no_areas);  // B. PRESS. CARB. D.
+ZV_GAUGE(warn_lhoilpress_tz,  {.width_mm = 75, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<lh_oil_press>(g, state); })},       elements({background(25472, lit_lamp)}),   no_areas);  // B. PRESS HUILE G.
+ZV_GAUGE(warn_rhoilpress_tz,  {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<rh_oil_press>(g, state); })},       elements({background(25600, lit_lamp)}),   no_areas);  // B. PRESS. HUILE. D.
+ZV_GAUGE(warn_lhfuelpress_tz, {.width_mm = 76, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<lh_fuel_press>(g, state); })},      elements({background(25392, lit_lamp)}),   no_areas);  // B. PRESS CARB G.
+ZV_GAUGE(warn_rhfuelpress_tz, {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<rh_fuel_press>(g, state); })},      elements({background(25408, lit_lamp)}),   no_areas);  // B. PRESS. CARB. D.
 ZV_GAUGE(warn_lhfueltemp_tz,  {.width_mm = 78, .callback = on_pre_update([](GAUGEHDR& g) { step_fuel_temperature_lamp(g, state); })},          elements({background(25424, lit_lamp)}),   no_areas);  // TEMP. CARB. G.
-ZV_GAUGE(warn_ice_tz,         {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, icing); })},              elements({background(25456, lit_lamp)}),   no_areas);  // GIVRAGE
+ZV_GAUGE(warn_ice_tz,         {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<icing>(g, state); })},              elements({background(25456, lit_lamp)}),   no_areas);  // GIVRAGE
 ZV_GAUGE(warn_cabinexcalt_tz, {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_cabin_altitude_lamp(g, state); })},            elements({background(25216, lit_legend)}), no_areas);  // ALTIT. CABINE
 ZV_GAUGE(warn_elec_tz,        {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_generator_lamp(g, state); })},                 elements({background(25344, lit_legend)}), no_areas);  // GENE.
-ZV_GAUGE(warn_redbrake_tz,    {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp(g, state, red_brake); })},          elements({background(25616, lit_lamp)}),   no_areas);  // FREIN ROUGE
+ZV_GAUGE(warn_redbrake_tz,    {.width_mm = 73, .callback = on_pre_update([](GAUGEHDR& g) { step_alarm_lamp<red_brake>(g, state); })},          elements({background(25616, lit_lamp)}),   no_areas);  // FREIN ROUGE
 // clang-format on
 
 }  // namespace zentavio
