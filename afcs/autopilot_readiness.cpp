@@ -56,7 +56,6 @@ void step_readiness(AircraftState& s) {
 constexpr int day_set = 1;
 constexpr int night_set = 4;
 
-// The green lamp says the autopilot is ready and not yet engaged.
 // What the switch's images show.
 struct SwitchImages {
     bool on = false;
@@ -65,7 +64,8 @@ struct SwitchImages {
     bool operator==(const SwitchImages&) const = default;
 };
 
-// The switch and its lamp change far less often than they are drawn: written only when they do.
+// The green lamp says the autopilot is ready and not yet engaged. The switch and its lamp
+// change far less often than they are drawn: written only when they do.
 void show_ready_switch(GAUGEHDR& g, const AircraftState& s) {
     static constinit LastShown<SwitchImages> written;
     const bool on = is_on(s.ap_ready_switch);
