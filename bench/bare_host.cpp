@@ -149,17 +149,28 @@ void BareHost::set_var(uint32_t id, double value) {
 }
 
 void BareHost::cycle() {
-    const GAUGESLINKAGE& linkage = module_->linkage();
-    for_each_gauge(linkage, [](GAUGEHDR& h) {
+    pre_update_pass();
+    drawing_pass();
+    advance_clock();
+}
+
+void BareHost::pre_update_pass() {
+    for_each_gauge(module_->linkage(), [](GAUGEHDR& h) {
         if (h.gauge_callback) h.gauge_callback(&h, PANEL_SERVICE_PRE_UPDATE, 0);
     });
+}
+
+void BareHost::drawing_pass() {
     const List* list = lists_.data();
-    for_each_gauge(linkage, [&list](GAUGEHDR& h) {
+    for_each_gauge(module_->linkage(), [&list](GAUGEHDR& h) {
         drawn_now = list++;
         if (h.update_routine) h.update_routine(&h);
         if (h.draw_routine) h.draw_routine(&h);
     });
     drawn_now = nullptr;
+}
+
+void BareHost::advance_clock() {
     store(var::tick_counter, vars[var::tick_counter] + 1.0);
     store(var::time_of_day_s, vars[var::time_of_day_s] + 1.0 / cycles_per_second);
 }

@@ -20,7 +20,13 @@ public:
     BareHost& operator=(const BareHost&) = delete;
 
     void set_var(uint32_t id, double value);
-    void cycle();
+    void cycle();  // the two passes below, then the clock
+
+    // A cycle's two passes: service 6 to every gauge, then every gauge's update and draw
+    // routines (its list's values drawn).
+    void pre_update_pass();
+    void drawing_pass();
+    void advance_clock();
 
     // What drawing keeps of one gauge's list.
     struct List {
