@@ -47,6 +47,8 @@ def main():
     args = parser.parse_args()
     builds = [parse_build(b) for b in args.builds]
     times = {label: [] for label, _, _ in builds}
+    if len(times) != len(builds):
+        parser.error('two builds under one label: name them apart (label=SIM[:MODULE])')
     with tempfile.TemporaryDirectory() as directory:
         scenario = os.path.join(directory, 'cockpit.scn')
         with open(scenario, 'w') as f:
